@@ -1,0 +1,68 @@
+#include "cards/card_input.h"
+
+#include <cctype>
+
+namespace dv {
+
+std::string NormaliseCardCase(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    out[i] = static_cast<char>(i % 2 == 0 ? std::toupper(c) : std::tolower(c));
+  }
+  return out;
+}
+
+CardInput ReadCardTexts(std::string& handText, std::string& boardText) {
+  CardInput in;
+  in.Hand.Live = true;
+  std::erase(boardText, ' ');
+  std::erase(handText, ' ');
+  const auto bl = boardText.size();
+  if (bl != 0 && bl != 6 && bl != 8 && bl != 10) {
+    in.Status = CardInputStatus::BadBoardLength;
+    return in;
+  }
+  if (handText.size() != 0 && handText.size() != 4) {
+    in.Status = CardInputStatus::BadHandLength;
+    return in;
+  }
+  boardText = NormaliseCardCase(boardText);
+  handText = NormaliseCardCase(handText);
+  in.TextsNormalised = true;
+
+  if (!handText.empty()) {
+    if (!ParseHolding(handText, in.Hand)) return in;
+  } else {
+    in.Hand.Rank1 = in.Hand.Suit1 = in.Hand.Rank2 = in.Hand.Suit2 = NoCard;
+  }
+
+  in.Board = Board{};
+  if (!boardText.empty()) {
+    const std::size_t cards = bl / 2;
+    in.Board.Stage = static_cast<int>(cards) - 2;  // 3 cards flop, 4 turn, 5 river
+    for (std::size_t k = 0; k < cards; ++k) {
+      CardValue& c = in.Board.Cards[k];
+      c.Rank = RankOf(boardText[2 * k]);
+      if (c.Rank == NoCard) return in;
+      c.Suit = SuitOf(boardText[2 * k + 1]);
+      if (c.Suit == NoCard) return in;
+    }
+    // Empty slots repeat the first card's rank so rank masks over all five are unchanged.
+    if (cards < 5) in.Board.Cards[4].Rank = in.Board.Cards[0].Rank;
+    if (cards < 4) in.Board.Cards[3].Rank = in.Board.Cards[0].Rank;
+  }
+  in.Status = CardInputStatus::Valid;
+  return in;
+}
+
+bool ParseBoard(std::string_view text, Board& board) {
+  std::string hand;
+  std::string boardText(text);
+  const CardInput in = ReadCardTexts(hand, boardText);
+  if (in.Status != CardInputStatus::Valid) return false;
+  board = in.Board;
+  return true;
+}
+
+}  // namespace dv

@@ -1,0 +1,15 @@
+#include "window/qt_colours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace dv {
+
+QColor ToQColor(ColourValue value) {
+  if (value == SystemWindowTextColour)
+    return QGuiApplication::palette().color(QPalette::WindowText);
+  return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                static_cast<int>((value >> 16) & 0xFF));
+}
+
+}  // namespace dv
