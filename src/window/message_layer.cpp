@@ -1,0 +1,26 @@
+#include "window/message_layer.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace dv {
+
+void DialogMessageLayer::ShowMessage(const QString& text, const QString& title) {
+  QMessageBox::information(parent_, title, text, QMessageBox::Ok);
+}
+
+bool DialogMessageLayer::AskYesNo(const QString& text, const QString& title) {
+  return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::optional<QString> DialogMessageLayer::AskText(const QString& prompt, const QString& title,
+                                                   const QString& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+}  // namespace dv

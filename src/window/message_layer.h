@@ -1,0 +1,39 @@
+// Every message box and input box of the program goes through this layer, so tests can put a
+// recorder in its place and no test ever blocks on a modal box.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace dv {
+
+class MessageLayer {
+ public:
+  virtual ~MessageLayer() = default;
+  // A message with an OK button, titled with the application's title.
+  virtual void ShowMessage(const QString& text, const QString& title) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+  // An input box; nullopt when cancelled.
+  virtual std::optional<QString> AskText(const QString& prompt, const QString& title,
+                                         const QString& initial) = 0;
+};
+
+// The real boxes, parented to the given window.
+class DialogMessageLayer : public MessageLayer {
+ public:
+  explicit DialogMessageLayer(QWidget* parent = nullptr) : parent_(parent) {}
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  void ShowMessage(const QString& text, const QString& title) override;
+  bool AskYesNo(const QString& text, const QString& title) override;
+  std::optional<QString> AskText(const QString& prompt, const QString& title,
+                                 const QString& initial) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace dv
