@@ -19,15 +19,18 @@ int BlockClass(int index) {
   return row == col ? ClassPair : (col > row ? ClassSuited : ClassOffsuit);
 }
 
-void InitProfileBlocks(PlayerProfile& profile) {
+RangeBlocks EmptyRangeBlocks() {
+  RangeBlocks blocks{};
   for (int i = 0; i < BlockCount; ++i) {
-    for (RangeBlocks* range : {&profile.OnBlocks, &profile.SeenBlocks}) {
-      RangeBlock& b = (*range)[i];
-      b = RangeBlock{};
-      b.Rank1 = BlockRank1(i);
-      b.Rank2 = BlockRank2(i);
-    }
+    blocks[i].Rank1 = BlockRank1(i);
+    blocks[i].Rank2 = BlockRank2(i);
   }
+  return blocks;
+}
+
+void InitProfileBlocks(PlayerProfile& profile) {
+  profile.OnBlocks = EmptyRangeBlocks();
+  profile.SeenBlocks = EmptyRangeBlocks();
 }
 
 void ClearBlock(RangeBlock& block) {

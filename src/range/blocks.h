@@ -38,11 +38,15 @@ struct RangeBlock {
 
 using RangeBlocks = std::array<RangeBlock, BlockCount>;
 
+// 169 empty blocks, each with the ranks of its grid block. A profile starts with two of these,
+// so even a profile made without InitProfileBlocks never mistakes a block for a pair of rank 0.
+[[nodiscard]] RangeBlocks EmptyRangeBlocks();
+
 struct PlayerProfile {
   std::string Name;       // empty marks a free entry; UTF-8 in memory
   std::string RangeText;  // last text of the range percentage box; UTF-8 in memory
-  RangeBlocks OnBlocks{};
-  RangeBlocks SeenBlocks{};
+  RangeBlocks OnBlocks = EmptyRangeBlocks();
+  RangeBlocks SeenBlocks = EmptyRangeBlocks();
 
   friend bool operator==(const PlayerProfile&, const PlayerProfile&) = default;
 };

@@ -1,5 +1,7 @@
 #include "range/holdings.h"
 
+#include <algorithm>
+
 namespace dv {
 
 void ExpandRange(const PlayerProfile& profile, HoldingList& list) {
@@ -27,20 +29,26 @@ HoldingList ExpandRange(const PlayerProfile& profile) {
 
 int RemoveDeadHoldings(HoldingList& list, const Holding& myHand, const Board& board) {
   // Known cards as (rank, suit); a missing card (-1) never equals a real one.
+  // Slots without a card (-1) are left out: a missing card never matches anything.
   CardValue known[7];
   int n = 0;
-  known[n++] = {myHand.Rank1, myHand.Suit1};
-  known[n++] = {myHand.Rank2, myHand.Suit2};
-  for (int k = 0; k < 3; ++k) known[n++] = board.Cards[k];
-  if (board.Stage >= 2) known[n++] = board.Cards[3];
-  if (board.Stage >= 3) known[n++] = board.Cards[4];
+  auto know = [&](CardValue card) {
+    if (card.Rank != NoCard && card.Suit != NoCard) known[n++] = card;
+  };
+  know({myHand.Rank1, myHand.Suit1});
+  know({myHand.Rank2, myHand.Suit2});
+  for (int k = 0; k < 3; ++k) know(board.Cards[k]);
+  if (board.Stage >= 2) know(board.Cards[3]);
+  if (board.Stage >= 3) know(board.Cards[4]);
   auto dead = [&](int rank, int suit) {
     for (int k = 0; k < n; ++k)
       if (known[k].Rank == rank && known[k].Suit == suit) return true;
     return false;
   };
   int live = 0;
-  for (int e = 0; e < list.Count; ++e) {
+  // A count past the stored entries would read beyond the list.
+  const int count = std::min(list.Count, static_cast<int>(list.Holdings.size()));
+  for (int e = 0; e < count; ++e) {
     Holding& h = list.Holdings[e];
     if (dead(h.Rank1, h.Suit1) || dead(h.Rank2, h.Suit2)) h.Live = false;
     if (h.Live) ++live;
@@ -50,7 +58,9 @@ int RemoveDeadHoldings(HoldingList& list, const Holding& myHand, const Board& bo
 
 void AddHoldingToRange(const Holding& holding, PlayerProfile& profile) {
   const int i = BlockIndexOf(holding.Rank1, holding.Rank2, HoldingClass(holding));
-  if (i < 0) return;
+  // A suit outside 0..3 is no card, and must not become a combination of the range.
+  const auto realSuit = [](int suit) { return suit >= 0 && suit <= 3; };
+  if (i < 0 || !realSuit(holding.Suit1) || !realSuit(holding.Suit2)) return;
   SetBlockCombo(profile.OnBlocks[i], holding.Suit1, holding.Suit2, true, false);
 }
 
