@@ -26,4 +26,18 @@ ShowdownWinner CompareHandsOnBoard(const Holding& myHand, const Holding& holding
   return DecideShowdown(EvaluateOnBoard(myHand, board), EvaluateOnBoard(holding, board));
 }
 
+WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand, const Holding& holding,
+                              const Board& board) {
+  // Without a hand there is nothing to hold the holding against.
+  if (board.Stage == 0 || !winLoseIcons || myHand.Rank1 == NoCard) return {};
+  switch (CompareHandsOnBoard(myHand, holding, board)) {
+    case ShowdownWinner::First:
+      return {MarkWin, true};
+    case ShowdownWinner::Second:
+      return {MarkLose, true};
+    default:
+      return {MarkTie, false};
+  }
+}
+
 }  // namespace dv

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "cards/notation.h"
 
@@ -163,5 +164,20 @@ constexpr ShowdownWinner DecideShowdown(const ShowdownHand& first, const Showdow
 
 // The record DecideShowdown reads, for one hand on the entered board.
 [[nodiscard]] ShowdownHand EvaluateOnBoard(const Holding& hand, const Board& board);
+
+// Picture keys of the results tree's showdown marks.
+inline constexpr std::string_view MarkWin = "win";
+inline constexpr std::string_view MarkLose = "lose";
+inline constexpr std::string_view MarkTie = "tie";
+
+struct WinLoseMark {
+  std::string_view Text;  // MarkWin, MarkLose, MarkTie or ""
+  bool Decided = false;   // true for a win or a loss
+};
+
+// The mark of one holding against the user's hand on the entered board. Empty (undecided)
+// before the flop, with the marks switched off, and when no hand is entered.
+[[nodiscard]] WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand,
+                                            const Holding& holding, const Board& board);
 
 }  // namespace dv
