@@ -1,0 +1,99 @@
+#include "cards/card_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dv {
+namespace {
+
+constexpr CardValue None{-1, -1};
+
+struct InputCase {
+  const char* name;
+  const char* hand;
+  const char* board;
+  CardInputStatus status;
+  bool normalised;
+  const char* handAfter;   // the texts as the boxes get them back
+  const char* boardAfter;  // (only meaningful when normalised)
+};
+
+class ReadCardTextsTest : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(ReadCardTextsTest, StatusAndTextsWrittenBack) {
+  const InputCase& c = GetParam();
+  std::string hand = c.hand, board = c.board;
+  const CardInput in = ReadCardTexts(hand, board);
+  EXPECT_EQ(in.Status, c.status);
+  EXPECT_EQ(in.TextsNormalised, c.normalised);
+  EXPECT_TRUE(in.Hand.Live);
+  if (c.normalised) {
+    EXPECT_EQ(hand, c.handAfter);
+    EXPECT_EQ(board, c.boardAfter);
+  }
+}
+
+using S = CardInputStatus;
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ReadCardTextsTest,
+    ::testing::Values(
+        InputCase{"SpacedLowerCaseHand", " ac kd ", "", S::Valid, true, "AcKd", ""},
+        InputCase{"TurnBoard", "AcKd", "tc8h3s9d", S::Valid, true, "AcKd", "Tc8h3s9d"},
+        InputCase{"RiverBoard", "aCkD", "tC 8H 3S 9D AC", S::Valid, true, "AcKd", "Tc8h3s9dAc"},
+        InputCase{"SevenCharacterBoard", "AcKd", "tc8h3s9", S::BadBoardLength, false, "", ""},
+        InputCase{"TwoCardBoard", "AcKd", "Tc8h", S::BadBoardLength, false, "", ""},
+        InputCase{"FiveCharacterHand", "AcKdQ", "", S::BadHandLength, false, "", ""},
+        InputCase{"BadBoardHidesBadHand", "AcKdQ", "Tc8", S::BadBoardLength, false, "", ""},
+        InputCase{"BadHandCard", "axkd", "tc8h3s", S::BadCard, true, "AxKd", "Tc8h3s"},
+        InputCase{"BadBoardCard", "AcKd", "Tc8x3s", S::BadCard, true, "AcKd", "Tc8x3s"},
+        InputCase{"BadRiverCard", "", "Tc8h3s9d1c", S::BadCard, true, "", "Tc8h3s9d1c"},
+        InputCase{"BothEmpty", "", "  ", S::Valid, true, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadCardTexts, EmptyBoxesGiveNoCards) {
+  std::string hand, board;
+  const CardInput in = ReadCardTexts(hand, board);
+  ASSERT_EQ(in.Status, CardInputStatus::Valid);
+  EXPECT_EQ(in.Hand, (Holding{true, -1, -1, -1, -1}));
+  EXPECT_EQ(in.Board.Stage, 0);
+  for (const CardValue& c : in.Board.Cards) EXPECT_EQ(c, None);
+}
+
+TEST(ReadCardTexts, HandAndFlop) {
+  std::string hand = "ac kd", board = "Tc8h3s";
+  const CardInput in = ReadCardTexts(hand, board);
+  ASSERT_EQ(in.Status, CardInputStatus::Valid);
+  EXPECT_EQ(in.Hand, (Holding{true, 14, 0, 13, 1}));
+  EXPECT_EQ(in.Board.Stage, 1);
+  EXPECT_EQ(in.Board.Cards[0], (CardValue{10, 0}));
+  EXPECT_EQ(in.Board.Cards[1], (CardValue{8, 2}));
+  EXPECT_EQ(in.Board.Cards[2], (CardValue{3, 3}));
+  // Missing slots repeat the first rank with no suit, so rank masks stay as they are.
+  EXPECT_EQ(in.Board.Cards[3], (CardValue{10, -1}));
+  EXPECT_EQ(in.Board.Cards[4], (CardValue{10, -1}));
+}
+
+TEST(ParseBoard, StagesByLength) {
+  Board b;
+  ASSERT_TRUE(ParseBoard("Qh7c2s9d", b));
+  EXPECT_EQ(b.Stage, 2);
+  EXPECT_EQ(b.Cards[3], (CardValue{9, 1}));
+  EXPECT_EQ(b.Cards[4], (CardValue{12, -1}));
+  ASSERT_TRUE(ParseBoard("Qh7c2s9d3c", b));
+  EXPECT_EQ(b.Stage, 3);
+  EXPECT_EQ(b.Cards[4], (CardValue{3, 0}));
+  ASSERT_TRUE(ParseBoard("", b));
+  EXPECT_EQ(b.Stage, 0);
+  EXPECT_FALSE(ParseBoard("Qh7c", b));
+  EXPECT_FALSE(ParseBoard("Qh7c2x", b));
+}
+
+TEST(NormaliseCardCase, RanksUpperSuitsLower) {
+  EXPECT_EQ(NormaliseCardCase("tCqD"), "TcQd");
+  EXPECT_EQ(NormaliseCardCase("a"), "A");
+  EXPECT_EQ(NormaliseCardCase(""), "");
+}
+
+}  // namespace
+}  // namespace dv
