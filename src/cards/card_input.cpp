@@ -1,14 +1,16 @@
 #include "cards/card_input.h"
 
-#include <cctype>
-
 namespace dv {
 
 std::string NormaliseCardCase(std::string_view text) {
+  // ASCII letters only: the C library's mapping follows the process locale, which the window
+  // toolkit sets from the user's environment, and could rewrite other bytes of a UTF-8 text
+  // (or map "i" to a dotted capital in a Turkish locale).
   std::string out(text);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    out[i] = static_cast<char>(i % 2 == 0 ? std::toupper(c) : std::tolower(c));
+    char& c = out[i];
+    if (i % 2 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (i % 2 == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return out;
 }

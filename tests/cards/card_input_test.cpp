@@ -93,6 +93,11 @@ TEST(NormaliseCardCase, RanksUpperSuitsLower) {
   EXPECT_EQ(NormaliseCardCase("tCqD"), "TcQd");
   EXPECT_EQ(NormaliseCardCase("a"), "A");
   EXPECT_EQ(NormaliseCardCase(""), "");
+  // Only ASCII letters change; other bytes (here the two of a UTF-8 "é") pass through.
+  EXPECT_EQ(NormaliseCardCase("\xC3\xA9"
+                              "ah"),
+            "\xC3\xA9"
+            "Ah");
 }
 
 }  // namespace
