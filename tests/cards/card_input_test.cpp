@@ -94,10 +94,8 @@ TEST(NormaliseCardCase, RanksUpperSuitsLower) {
   EXPECT_EQ(NormaliseCardCase("a"), "A");
   EXPECT_EQ(NormaliseCardCase(""), "");
   // Only ASCII letters change; other bytes (here the two of a UTF-8 "é") pass through.
-  EXPECT_EQ(NormaliseCardCase("\xC3\xA9"
-                              "ah"),
-            "\xC3\xA9"
-            "Ah");
+  const std::string e = "\xC3\xA9";
+  EXPECT_EQ(NormaliseCardCase(e + "ah"), e + "Ah");
 }
 
 }  // namespace
