@@ -1,6 +1,7 @@
 #include "storage/prefs_file.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "storage/cp1252.h"
@@ -11,23 +12,26 @@ namespace {
 
 constexpr std::string_view LineBreak = "\r\n";
 
-// The Boolean fields by key, in file order; the box texts and ColourSchemeDefault are handled
-// on their own.
-struct BoolKey {
+// The entries in the order they are written; each is a check mark or flag, or a box text.
+struct PrefsEntry {
   std::string_view Key;
-  bool Preferences::*Field;
+  bool Preferences::*Flag;
+  std::string Preferences::*Text;
 };
-constexpr std::array<BoolKey, 10> BoolKeys = {{
-    {"mnuHideEmptyCats", &Preferences::mnuHideEmptyCats},
-    {"mnuSimplifyOutput", &Preferences::mnuSimplifyOutput},
-    {"mnuSimplifyFurther", &Preferences::mnuSimplifyFurther},
-    {"mnuCategoryIcons", &Preferences::mnuCategoryIcons},
-    {"mnuWinLoseIcons", &Preferences::mnuWinLoseIcons},
-    {"mnuCalcEquityOnCook", &Preferences::mnuCalcEquityOnCook},
-    {"mnuAutoPFEquityCalc", &Preferences::mnuAutoPFEquityCalc},
-    {"SelCardsAutoOK", &Preferences::SelCardsAutoOK},
-    {"SelCardsAutoCook", &Preferences::SelCardsAutoCook},
-    {"mnuExactShowdown", &Preferences::mnuExactShowdown},
+constexpr std::array<PrefsEntry, 13> Entries = {{
+    {"mnuHideEmptyCats", &Preferences::mnuHideEmptyCats, nullptr},
+    {"mnuSimplifyOutput", &Preferences::mnuSimplifyOutput, nullptr},
+    {"mnuSimplifyFurther", &Preferences::mnuSimplifyFurther, nullptr},
+    {"mnuCategoryIcons", &Preferences::mnuCategoryIcons, nullptr},
+    {"mnuWinLoseIcons", &Preferences::mnuWinLoseIcons, nullptr},
+    {"mnuCalcEquityOnCook", &Preferences::mnuCalcEquityOnCook, nullptr},
+    {"mnuAutoPFEquityCalc", &Preferences::mnuAutoPFEquityCalc, nullptr},
+    {"txtMyHand", nullptr, &Preferences::txtMyHand},
+    {"txtBoard", nullptr, &Preferences::txtBoard},
+    {"ColourSchemeDefault", &Preferences::ColourSchemeDefault, nullptr},
+    {"SelCardsAutoOK", &Preferences::SelCardsAutoOK, nullptr},
+    {"SelCardsAutoCook", &Preferences::SelCardsAutoCook, nullptr},
+    {"mnuExactShowdown", &Preferences::mnuExactShowdown, nullptr},
 }};
 
 std::optional<bool> ReadBoolean(std::string_view value) {
@@ -42,18 +46,16 @@ void ApplyLine(std::string_view line, Preferences& prefs) {
   const std::string_view key = line.substr(0, bar);
   std::string_view value = line.substr(bar + 1);
   value = value.substr(0, value.find('|'));
-  if (key == "txtMyHand") {
-    prefs.txtMyHand = Cp1252ToUtf8(value);
-  } else if (key == "txtBoard") {
-    prefs.txtBoard = Cp1252ToUtf8(value);
-  } else if (key == "ColourSchemeDefault") {
-    if (ReadBoolean(value) == false) prefs.ColourSchemeDefault = false;
-  } else {
-    for (const BoolKey& entry : BoolKeys) {
-      if (key != entry.Key) continue;
-      if (std::optional<bool> b = ReadBoolean(value)) prefs.*entry.Field = *b;
-      return;
+  for (const PrefsEntry& entry : Entries) {
+    if (key != entry.Key) continue;
+    if (entry.Text) {
+      prefs.*entry.Text = Cp1252ToUtf8(value);
+    } else if (const std::optional<bool> b = ReadBoolean(value)) {
+      // True for the colour scheme changes nothing: the default scheme is active while the
+      // file is read, and True does not undo a switch made by an earlier False line.
+      if (entry.Flag != &Preferences::ColourSchemeDefault || !*b) prefs.*entry.Flag = *b;
     }
+    return;
   }
 }
 
@@ -83,16 +85,6 @@ std::string BoxText(std::string_view utf8) {
   return out;
 }
 
-void PutEntry(std::string& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += '|';
-  out += value;
-  out += LineBreak;
-  out += LineBreak;
-}
-
-std::string_view Word(bool value) { return value ? "True" : "False"; }
-
 }  // namespace
 
 Preferences ParsePrefs(std::string_view fileBytes) {
@@ -112,20 +104,13 @@ Preferences ParsePrefs(std::string_view fileBytes) {
 
 std::string WritePrefs(const Preferences& prefs) {
   std::string out;
-  const auto flag = [&](std::string_view key, bool value) { PutEntry(out, key, Word(value)); };
-  flag("mnuHideEmptyCats", prefs.mnuHideEmptyCats);
-  flag("mnuSimplifyOutput", prefs.mnuSimplifyOutput);
-  flag("mnuSimplifyFurther", prefs.mnuSimplifyFurther);
-  flag("mnuCategoryIcons", prefs.mnuCategoryIcons);
-  flag("mnuWinLoseIcons", prefs.mnuWinLoseIcons);
-  flag("mnuCalcEquityOnCook", prefs.mnuCalcEquityOnCook);
-  flag("mnuAutoPFEquityCalc", prefs.mnuAutoPFEquityCalc);
-  PutEntry(out, "txtMyHand", BoxText(prefs.txtMyHand));
-  PutEntry(out, "txtBoard", BoxText(prefs.txtBoard));
-  flag("ColourSchemeDefault", prefs.ColourSchemeDefault);
-  flag("SelCardsAutoOK", prefs.SelCardsAutoOK);
-  flag("SelCardsAutoCook", prefs.SelCardsAutoCook);
-  flag("mnuExactShowdown", prefs.mnuExactShowdown);
+  for (const PrefsEntry& entry : Entries) {
+    out += entry.Key;
+    out += '|';
+    out += entry.Text ? BoxText(prefs.*entry.Text) : prefs.*entry.Flag ? "True" : "False";
+    out += LineBreak;
+    out += LineBreak;  // every entry is followed by an empty line
+  }
   return out;
 }
 

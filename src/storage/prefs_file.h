@@ -3,22 +3,14 @@
 // an empty line. Its absence means the first run, which shows the welcome.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace dv {
 
-// The keys in the order they are written. Keys are case-sensitive.
-inline constexpr std::array<std::string_view, 13> PrefsKeys = {
-    "mnuHideEmptyCats", "mnuSimplifyOutput",   "mnuSimplifyFurther",  "mnuCategoryIcons",
-    "mnuWinLoseIcons",  "mnuCalcEquityOnCook", "mnuAutoPFEquityCalc", "txtMyHand",
-    "txtBoard",         "ColourSchemeDefault", "SelCardsAutoOK",      "SelCardsAutoCook",
-    "mnuExactShowdown",
-};
-
-// The preferences with the values they have when there is no file. Fields are named by their
+// The preferences with the values they have when there is no file, in the order they are
+// written (keys are case-sensitive). Fields are named by their
 // keys: the menu items' check marks, the two card boxes' texts (UTF-8), and the three flags.
 struct Preferences {
   bool mnuHideEmptyCats = true;
@@ -48,9 +40,9 @@ struct Preferences {
 // switch it back.
 [[nodiscard]] Preferences ParsePrefs(std::string_view fileBytes);
 
-// The whole file: every key in PrefsKeys order as key|value CRLF, then an empty line (CRLF).
-// Line breaks are removed from the box texts so an entry stays on its line; a character that
-// Windows-1252 cannot hold is written as "?".
+// The whole file: every key in the order of the struct's fields as key|value CRLF, then an empty
+// line (CRLF). Line breaks are removed from the box texts so an entry stays on its line; a
+// character that Windows-1252 cannot hold is written as "?".
 [[nodiscard]] std::string WritePrefs(const Preferences& prefs);
 
 enum class PrefsFileStatus {

@@ -319,10 +319,11 @@ std::string DamagedBackupPath(const std::string& path) {
 }
 
 std::error_code KeepDamagedProfileFile(const std::string& path) {
+  // A rename needs neither the file's bytes (it may be unreadable) nor free space, and the
+  // shutdown's save then starts a new file instead of replacing the old one.
   std::error_code error;
-  std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) return error;
-  return WriteFileSafely(DamagedBackupPath(path), *bytes);
+  std::filesystem::rename(path, DamagedBackupPath(path), error);
+  return error;
 }
 
 std::error_code SaveProfiles(const ProfileList& list, const std::string& profileFilePath) {

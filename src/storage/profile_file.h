@@ -134,8 +134,8 @@ ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFile
 // when that exists already, so an earlier backup is never overwritten.
 [[nodiscard]] std::string DamagedBackupPath(const std::string& path);
 
-// Copies the damaged file to DamagedBackupPath before anything can overwrite it. On failure the
-// window should say so; the original file is still in place then.
+// Moves the damaged file to DamagedBackupPath, so nothing overwrites it. On failure the window
+// should say so; the file is still where it was then.
 [[nodiscard]] std::error_code KeepDamagedProfileFile(const std::string& path);
 
 // Shutdown: writes the used profiles safely (see WriteFileSafely). On failure the old file is

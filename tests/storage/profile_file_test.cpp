@@ -362,6 +362,7 @@ TEST(LoadProfiles, DamagedFileIsKeptAsABackupOnYes) {
 
   // Yes: back it up, go on without it, and the shutdown's save replaces it.
   ASSERT_FALSE(KeepDamagedProfileFile(path));
+  EXPECT_EQ(LoadProfiles(list, path).Status, ProfileFileStatus::Missing);
   ProfileList fresh;
   FirstProfile(fresh);
   ASSERT_FALSE(SaveProfiles(fresh, path));
