@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace dv {
@@ -18,6 +19,10 @@ struct InputCase {
   const char* handAfter;   // the texts as the boxes get them back
   const char* boardAfter;  // (only meaningful when normalised)
 };
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << "hand \"" << c.hand << "\", board \"" << c.board << "\"";
+}
 
 class ReadCardTextsTest : public ::testing::TestWithParam<InputCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace dv {
@@ -13,6 +14,8 @@ struct SchemeColour {
   ColourValue byDefault;
   ColourValue byNew;
 };
+
+void PrintTo(const SchemeColour& c, std::ostream* os) { *os << c.name; }
 
 class ColourSchemeTest : public ::testing::TestWithParam<SchemeColour> {};
 

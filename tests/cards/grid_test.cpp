@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -14,6 +15,8 @@ struct NamedBlock {
   const char* caption;
   int handClass;
 };
+
+void PrintTo(const NamedBlock& c, std::ostream* os) { *os << c.index << " " << c.name; }
 
 class NamedBlockTest : public ::testing::TestWithParam<NamedBlock> {
  protected:

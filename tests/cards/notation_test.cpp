@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace dv {
@@ -45,6 +46,8 @@ struct ParseCase {
   const char* cleaned;
   Holding after;  // starting from a holding of 7s everywhere, Live false
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
 
 class ParseHoldingTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct FlagCase {
   Combos combos;
   Flags flags;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateBlockFlagsTest : public ::testing::TestWithParam<FlagCase> {};
 

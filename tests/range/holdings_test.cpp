@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -83,6 +84,10 @@ struct DeadCase {
   const char* board;
   int live;  // of the full range of 1326
 };
+
+void PrintTo(const DeadCase& c, std::ostream* os) {
+  *os << "hand \"" << c.hand << "\", board \"" << c.board << "\"";
+}
 
 class RemoveDeadHoldingsTest : public ::testing::TestWithParam<DeadCase> {};
 

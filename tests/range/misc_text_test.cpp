@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace dv {
 namespace {
@@ -17,6 +18,8 @@ struct NumberCase {
   int maxLength;
   bool valid;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
 
 class IsValidNumberTest : public ::testing::TestWithParam<NumberCase> {};
 

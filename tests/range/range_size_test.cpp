@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "range/holdings.h"
 
 namespace dv {
@@ -76,6 +78,8 @@ struct TextCase {
   int hands;
   const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.hands << " hands"; }
 
 class RangePercentageTextTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -157,6 +158,8 @@ struct TypedCase {
   const char* text;
   int row;  // -1: rejected
 };
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
 
 class RankingRowForTypedTextTest : public ::testing::TestWithParam<TypedCase> {};
 
