@@ -28,8 +28,8 @@ HoldingList ExpandRange(const PlayerProfile& profile) {
 }
 
 int RemoveDeadHoldings(HoldingList& list, const Holding& myHand, const Board& board) {
-  // Known cards as (rank, suit); a missing card (-1) never equals a real one.
-  // Slots without a card (-1) are left out: a missing card never matches anything.
+  // The known cards as (rank, suit). Slots without a card (-1) are left out, so a missing card
+  // never matches anything.
   CardValue known[7];
   int n = 0;
   auto know = [&](CardValue card) {
