@@ -79,10 +79,11 @@ void BuildCategories(Catalogue& catalogue);
   const std::size_t star = caption.find('*');
   return star == std::string_view::npos ? -1 : static_cast<int>(star);
 }
-// The caption without its level marks ("" for a separator or a caption without marks).
+// The caption from the character after its first "*" ("" for a separator); a caption without
+// marks is all text.
 [[nodiscard]] constexpr std::string_view CaptionText(std::string_view caption) {
   const std::size_t star = caption.find('*');
-  return star == std::string_view::npos ? std::string_view{} : caption.substr(star + 1);
+  return star == std::string_view::npos ? caption : caption.substr(star + 1);
 }
 
 }  // namespace dv
