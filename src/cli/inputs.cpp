@@ -1,0 +1,114 @@
+#include "cli/inputs.h"
+
+#include <array>
+#include <vector>
+
+#include "cards/card_input.h"
+#include "range/notation.h"
+#include "storage/file_io.h"
+
+namespace dv::cli {
+
+namespace {
+
+// Reads one box on its own, so that the message can say which option is wrong.
+bool ReadBox(std::string_view option, std::string text, bool isHand, CardArgs& out,
+             std::string& error) {
+  const std::string given = text;
+  std::string other;
+  const CardInput in = isHand ? ReadCardTexts(text, other) : ReadCardTexts(other, text);
+  switch (in.Status) {
+    case CardInputStatus::Valid:
+      break;
+    case CardInputStatus::BadHandLength:
+      error =
+          "bad --" + std::string(option) + " '" + given + "': " + std::string(HandInvalidMessage);
+      return false;
+    case CardInputStatus::BadBoardLength:
+      error =
+          "bad --" + std::string(option) + " '" + given + "': " + std::string(BoardInvalidMessage);
+      return false;
+    case CardInputStatus::BadCard:
+      error = "bad --" + std::string(option) + " '" + given + "': not a card (ranks " +
+              std::string(RankChars.substr(1)) + ", suits " + std::string(SuitChars) + ")";
+      return false;
+  }
+  if (isHand) {
+    out.Hand = in.Hand;
+    out.HandText = text;
+  } else {
+    out.Board = in.Board;
+    out.BoardText = text;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<CardArgs> ReadCardArgs(const ParsedArgs& args, bool boardRequired,
+                                     std::string& error) {
+  CardArgs out;
+  const std::string* hand = args.Value("hand");
+  if (!hand) {
+    error = "--hand is required";
+    return std::nullopt;
+  }
+  if (!ReadBox("hand", *hand, true, out, error)) return std::nullopt;
+  if (out.Hand.Rank1 == NoCard) {
+    error = "--hand is empty";
+    return std::nullopt;
+  }
+  const std::string* board = args.Value("board");
+  if (!board && boardRequired) {
+    error = "--board is required";
+    return std::nullopt;
+  }
+  if (board && !ReadBox("board", *board, false, out, error)) return std::nullopt;
+  if (boardRequired && out.Board.Stage == 0) {
+    error = "--board is empty";
+    return std::nullopt;
+  }
+
+  std::vector<CardValue> cards = {{out.Hand.Rank1, out.Hand.Suit1},
+                                  {out.Hand.Rank2, out.Hand.Suit2}};
+  const int boardCards = out.Board.Stage == 0 ? 0 : out.Board.Stage + 2;
+  for (int k = 0; k < boardCards; ++k) cards.push_back(out.Board.Cards[k]);
+  for (std::size_t a = 0; a < cards.size(); ++a)
+    for (std::size_t b = a + 1; b < cards.size(); ++b)
+      if (cards[a] == cards[b]) {
+        error = "Duplicate card exists: " + CardText(cards[a].Rank, cards[a].Suit);
+        return std::nullopt;
+      }
+  return out;
+}
+
+std::optional<RangeBlocks> ReadRangeArg(const ParsedArgs& args, std::string& error) {
+  const std::string* text = args.Value("range");
+  const std::string* file = args.Value("range-file");
+  if (text && file) {
+    error = "give --range or --range-file, not both";
+    return std::nullopt;
+  }
+  if (!text && !file) {
+    error = "--range or --range-file is required";
+    return std::nullopt;
+  }
+  std::string fromFile;
+  if (file) {
+    std::error_code ec;
+    auto bytes = ReadWholeFile(*file, ec);
+    if (!bytes) {
+      error = "cannot read range file '" + *file + "': " + ec.message();
+      return std::nullopt;
+    }
+    fromFile = std::move(*bytes);
+  }
+  const RangeParse parsed = ParseRange(file ? fromFile : *text);
+  if (!parsed.Blocks) {
+    error = "bad range: " + parsed.Error;
+    return std::nullopt;
+  }
+  return *parsed.Blocks;
+}
+
+}  // namespace dv::cli

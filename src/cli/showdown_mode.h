@@ -1,0 +1,29 @@
+// The showdown mode of --showdown: the exact comparison of the best five cards (the default,
+// as in the window) or the program's classic comparison.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cards/notation.h"
+#include "cli/args.h"
+#include "cook/showdown.h"
+
+namespace dv::cli {
+
+enum class ShowdownMode { Exact, Classic };
+
+// --showdown exact|classic; Exact when the option is not given.
+[[nodiscard]] std::optional<ShowdownMode> ReadShowdownMode(const ParsedArgs& args,
+                                                           std::string& error);
+[[nodiscard]] std::string_view ShowdownModeName(ShowdownMode mode);
+
+// The win, tie or lose mark of a holding against the hand on the entered board, in the given
+// mode. Empty and undecided with the marks off, before the flop and without a hand, in both
+// modes alike.
+[[nodiscard]] WinLoseMark CompareOnBoard(ShowdownMode mode, bool winLoseIcons,
+                                         const Holding& myHand, const Holding& holding,
+                                         const Board& board);
+
+}  // namespace dv::cli

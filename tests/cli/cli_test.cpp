@@ -1,0 +1,224 @@
+// The built executable, run as a script would run it: exit codes, stdout and stderr.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "range/notation.h"
+#include "storage/file_io.h"
+#include "storage/profile_file.h"
+
+namespace dv::cli_test {
+namespace {
+
+int LineCount(const std::string& s) {
+  return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+struct BadInputCase {
+  const char* Name;
+  std::vector<std::string> Args;
+  const char* Message;  // the whole stderr line after the program name
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.Name; }
+
+class BadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, OneLineOnStderrStatusTwoNothingOnStdout) {
+  const RunResult r = RunCli(GetParam().Args);
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err, std::string("davud-varnok-cli: ") + GetParam().Message + "\n");
+}
+
+const std::string Hand = "AcKd", Board = "Tc8h3s";
+
+const BadInputCase BadInputCases[] = {
+    {"NoCommand", {}, "missing command (equity, cook or profiles); see --help"},
+    {"UnknownCommand", {"odds"}, "unknown command 'odds' (equity, cook or profiles); see --help"},
+    {"UnknownOption",
+     {"equity", "--hand", Hand, "--range", "AA", "--fast"},
+     "unknown option '--fast'"},
+    {"OptionTwice",
+     {"equity", "--hand", Hand, "--hand", "AhAd", "--range", "AA"},
+     "--hand given twice"},
+    {"MissingValue", {"equity", "--hand", Hand, "--range"}, "--range needs a value"},
+    {"OptionAsValue", {"equity", "--hand", "--range", "AA"}, "--hand needs a value"},
+    {"NoHand", {"equity", "--range", "AA"}, "--hand is required"},
+    {"EmptyHand", {"equity", "--hand", "", "--range", "AA"}, "--hand is empty"},
+    {"ShortHand",
+     {"equity", "--hand", "AcK", "--range", "AA"},
+     "bad --hand 'AcK': My hand is invalid. Valid Eg: AhAd"},
+    {"BadHandCard",
+     {"equity", "--hand", "AcKx", "--range", "AA"},
+     "bad --hand 'AcKx': not a card (ranks 23456789TJQKA, suits cdhs)"},
+    {"ShortBoard",
+     {"equity", "--hand", Hand, "--board", "Tc8h3", "--range", "AA"},
+     "bad --board 'Tc8h3': Board invalid. Valid Eg: ThKc4d"},
+    {"BadBoardCard",
+     {"equity", "--hand", Hand, "--board", "Tc8h1s", "--range", "AA"},
+     "bad --board 'Tc8h1s': not a card (ranks 23456789TJQKA, suits cdhs)"},
+    {"DuplicateCard",
+     {"equity", "--hand", Hand, "--board", "Tc8hkd", "--range", "AA"},
+     "Duplicate card exists: Kd"},
+    {"DuplicateInHand",
+     {"cook", "--hand", "AcAc", "--board", Board, "--range", "AA"},
+     "Duplicate card exists: Ac"},
+    {"BadRange",
+     {"equity", "--hand", Hand, "--range", "QQ+,AX"},
+     "bad range: unknown token 'AX' at 5"},
+    {"NoRange", {"equity", "--hand", Hand}, "--range or --range-file is required"},
+    {"TwoRanges",
+     {"equity", "--hand", Hand, "--range", "AA", "--range-file", "r.txt"},
+     "give --range or --range-file, not both"},
+    {"MissingRangeFile",
+     {"equity", "--hand", Hand, "--range-file", "/nonexistent/r.txt"},
+     "cannot read range file '/nonexistent/r.txt': No such file or directory"},
+    {"BadShowdown",
+     {"equity", "--hand", Hand, "--range", "AA", "--showdown", "fast"},
+     "bad --showdown 'fast': exact or classic"},
+    {"StrayWord", {"equity", "AcKd", "--range", "AA"}, "unexpected word 'AcKd'"},
+    {"CookWithoutBoard", {"cook", "--hand", Hand, "--range", "AA"}, "--board is required"},
+    {"CookBadRange",
+     {"cook", "--hand", Hand, "--board", Board, "--range", "AA AhAh"},
+     "bad range: same card twice in 'AhAh' at 4"},
+    {"FlagWithValue",
+     {"cook", "--hand", Hand, "--board", Board, "--range", "AA", "--json=1"},
+     "--json takes no value"},
+    {"ProfilesUnknownAction",
+     {"profiles", "delete", "Bob"},
+     "unknown profiles action 'delete' (show or import)"},
+    {"ProfilesShowNoName", {"profiles", "show"}, "profiles show needs one profile NAME"},
+    {"ProfilesRangeWithoutImport",
+     {"profiles", "--range", "AA"},
+     "--range, --range-file and --seen belong to profiles import"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadInput, testing::ValuesIn(BadInputCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Help, EveryCommandHasOne) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"},
+                                             {"equity", "--help"},
+                                             {"cook", "-h"},
+                                             {"profiles", "--help"},
+                                             // Help wins over whatever else is wrong on the line.
+                                             {"equity", "--bogus", "--help"}}) {
+    const RunResult r = RunCli(args);
+    EXPECT_EQ(r.Status, 0) << args[0];
+    EXPECT_EQ(r.Out.rfind("Usage:", 0), 0u) << args[0];
+    EXPECT_EQ(r.Err, "");
+  }
+  EXPECT_NE(RunCli({"cook", "--help"}).Out.find("--simplify-further"), std::string::npos);
+  EXPECT_NE(RunCli({"equity", "--help"}).Out.find("--showdown"), std::string::npos);
+  EXPECT_NE(RunCli({"profiles", "--help"}).Out.find("profiles import NAME"), std::string::npos);
+}
+
+// ---- profiles ------------------------------------------------------------------------------
+
+class Profiles : public testing::Test {
+ protected:
+  TempDir dir_{"profiles"};
+  std::string File() const { return (dir_.Path() / "Player_Profiles.ini").string(); }
+  RunResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), "profiles");
+    args.push_back("--data-dir");
+    args.push_back(dir_.Str());
+    return RunCli(args);
+  }
+};
+
+TEST_F(Profiles, ImportCreatesThenReplacesAndTheWindowReadsIt) {
+  EXPECT_EQ(Run({}).Out, "");  // no file yet: no profiles
+  RunResult r = Run({"import", "Villain", "--range", "AA,KK,QQ,JJ,TT,AKs"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "Created profile Villain: On TT+,AKs (~2.6)\n");
+  r = Run({"import", "Villain", "--range", "22-55", "--seen"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "Updated profile Villain: Seen 55-22 (~4.4)\n");
+  ASSERT_EQ(Run({"import", "Reg", "--range", "AhKh"}).Status, 0);
+
+  EXPECT_EQ(Run({}).Out, "Villain\nReg\n");
+  r = Run({"show", "Villain"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, "Name: Villain\nOn: TT+,AKs\nSeen: 55-22\nRange text: ~4.4\n");
+
+  // The window's own loader sees the same ranges.
+  ProfileList list;
+  ASSERT_EQ(LoadProfiles(list, File()).Status, ProfileFileStatus::Loaded);
+  ASSERT_EQ(list.ProfileCount(), 2);
+  EXPECT_TRUE(SameCombinations(list.Profiles[0].OnBlocks, *ParseRange("TT+,AKs").Blocks));
+  EXPECT_TRUE(SameCombinations(list.Profiles[0].SeenBlocks, *ParseRange("22-55").Blocks));
+
+  // Replacing the On range keeps the Seen range.
+  ASSERT_EQ(Run({"import", "Villain", "--range", "AK"}).Status, 0);
+  EXPECT_EQ(Run({"show", "Villain"}).Out, "Name: Villain\nOn: AK\nSeen: 55-22\nRange text: ~3\n");
+}
+
+TEST_F(Profiles, RangeFromAFile) {
+  const auto rangeFile = dir_.Path() / "range.txt";
+  std::ofstream(rangeFile) << "QQ+,\nAKs AKo\n";
+  ASSERT_EQ(Run({"import", "Nit", "--range-file", rangeFile.string()}).Status, 0);
+  EXPECT_EQ(Run({"show", "Nit"}).Out, "Name: Nit\nOn: QQ+,AK\nSeen: \nRange text: ~2.6\n");
+}
+
+TEST_F(Profiles, FailuresWriteNothing) {
+  ASSERT_EQ(Run({"import", "Villain", "--range", "TT+"}).Status, 0);
+  std::error_code ec;
+  const std::string before = *ReadWholeFile(File(), ec);
+
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Message;
+  };
+  const Case cases[] = {
+      {{"show", "villain"}, "no profile named 'villain' in " + File()},
+      {{"import", "Villain", "--range", "TT+,XX"}, "bad range: unknown token 'XX' at 5"},
+      {{"import", "  ", "--range", "AA"}, "a profile name must not be empty"},
+      {{"import", "\xE2\x98\x83", "--range", "AA"},
+       "profile name '\xE2\x98\x83' cannot be stored in the profile file"},
+      {{"import", "Villain"}, "--range or --range-file is required"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Run(c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Message;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "davud-varnok-cli: " + c.Message + "\n");
+  }
+  EXPECT_EQ(*ReadWholeFile(File(), ec), before);
+}
+
+TEST_F(Profiles, ADamagedFileIsRefusedAndLeftAlone) {
+  const std::string damaged("\x01\x00\x00\x00\x05\x00\x00\x00garbage", 15);
+  std::ofstream(File(), std::ios::binary) << damaged;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"show", "Villain"}, {"import", "Villain", "--range", "AA"}}) {
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err.rfind("davud-varnok-cli: cannot use " + File() + ": damaged profile file (", 0),
+              0u)
+        << r.Err;
+    EXPECT_EQ(LineCount(r.Err), 1);
+  }
+  std::error_code ec;
+  EXPECT_EQ(*ReadWholeFile(File(), ec), damaged);
+  EXPECT_FALSE(std::filesystem::exists(File() + ".damaged"));
+}
+
+TEST_F(Profiles, AnotherVersionIsRefused) {
+  std::ofstream(File(), std::ios::binary) << std::string("\x02\x00\x00\x00\x00\x00\x00\x00", 8);
+  const RunResult r = Run({});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "davud-varnok-cli: cannot use " + File() +
+                       ": profile file version 2, this program reads version 1\n");
+}
+
+}  // namespace
+}  // namespace dv::cli_test
