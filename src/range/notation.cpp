@@ -68,18 +68,8 @@ RangeMasks MasksOf(const RangeBlocks& blocks) {
   return masks;
 }
 
-// 169 empty blocks with the ranks of their grid blocks.
-RangeBlocks UnfilledBlocks() {
-  RangeBlocks blocks{};
-  for (int i = 0; i < BlockCount; ++i) {
-    blocks[i].Rank1 = BlockRank1(i);
-    blocks[i].Rank2 = BlockRank2(i);
-  }
-  return blocks;
-}
-
 RangeBlocks BlocksOf(const RangeMasks& masks) {
-  RangeBlocks blocks = UnfilledBlocks();
+  RangeBlocks blocks = EmptyRangeBlocks();
   for (int i = 0; i < BlockCount; ++i) {
     RangeBlock& b = blocks[i];
     for (int bit = 0; bit < 16; ++bit) {
@@ -401,7 +391,7 @@ std::optional<std::string> RangeTextPercentage(std::string_view text, std::strin
     if (error) *error = parsed.Error;
     return std::nullopt;
   }
-  return RangePercentageText(CountRangeHands(*parsed.Blocks, UnfilledBlocks()));
+  return RangePercentageText(CountRangeHands(*parsed.Blocks, EmptyRangeBlocks()));
 }
 
 }  // namespace dv

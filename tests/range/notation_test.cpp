@@ -14,12 +14,6 @@
 namespace dv {
 namespace {
 
-RangeBlocks NoBlocks() {
-  PlayerProfile p;
-  InitProfileBlocks(p);
-  return p.OnBlocks;
-}
-
 std::string ClassName(int index) {
   std::string s{RankChars[BlockRank1(index) - 1], RankChars[BlockRank2(index) - 1]};
   if (BlockClass(index) == ClassSuited) s += 's';
@@ -114,7 +108,7 @@ TEST(ParseRange, CompleteBlocksLookLikeFilledGridBlocks) {
   // The window and the profile file see a parsed class exactly as if it had been clicked.
   const RangeParse r = ParseRange("AA,AKs,AK");
   ASSERT_TRUE(r.Blocks);
-  RangeBlocks expected = NoBlocks();
+  RangeBlocks expected = EmptyRangeBlocks();
   FillBlock(expected[0], false);
   FillBlock(expected[1], true);
   FillBlock(expected[13], false);
@@ -215,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeWriting, testing::ValuesIn(WriteCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WriteRange, ReadsTheCombinationsNotTheListEntries) {
-  RangeBlocks r = NoBlocks();
+  RangeBlocks r = EmptyRangeBlocks();
   // Pair combinations in the order the suit pictures write them, and a full suited class
   // given out of order.
   SetBlockCombo(r[0], 3, 2, true, false);
@@ -230,7 +224,7 @@ TEST(WriteRange, ReadsTheCombinationsNotTheListEntries) {
 }
 
 TEST(SameCombinations, PairSuitOrderAndListOrderDoNotMatter) {
-  RangeBlocks a = NoBlocks(), b = NoBlocks();
+  RangeBlocks a = EmptyRangeBlocks(), b = EmptyRangeBlocks();
   SetBlockCombo(a[0], 0, 1, true, false);
   SetBlockCombo(a[0], 2, 3, true, false);
   SetBlockCombo(b[0], 3, 2, true, false);
@@ -245,7 +239,7 @@ TEST(SameCombinations, PairSuitOrderAndListOrderDoNotMatter) {
 RangeBlocks RandomRange(std::mt19937& rng) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const double fullChance = unit(rng), partChance = unit(rng) * 0.5;
-  RangeBlocks r = NoBlocks();
+  RangeBlocks r = EmptyRangeBlocks();
   for (int i = 0; i < BlockCount; ++i) {
     const double roll = unit(rng);
     if (roll >= fullChance + partChance) continue;
@@ -274,7 +268,9 @@ TEST(RangeNotation, WritingThenReadingGivesTheSameRange) {
     const RangeParse back = ParseRange(text);
     ASSERT_TRUE(back.Blocks) << text << ": " << back.Error;
     ASSERT_TRUE(SameCombinations(*back.Blocks, r)) << text;
-    ASSERT_EQ(CountRangeHands(*back.Blocks, NoBlocks()), CountRangeHands(r, NoBlocks())) << text;
+    ASSERT_EQ(CountRangeHands(*back.Blocks, EmptyRangeBlocks()),
+              CountRangeHands(r, EmptyRangeBlocks()))
+        << text;
     ASSERT_EQ(WriteRange(*back.Blocks), text);
   }
 }
