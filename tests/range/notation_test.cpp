@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <ostream>
 #include <random>
 #include <set>
@@ -207,6 +209,54 @@ const WriteCase WriteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeWriting, testing::ValuesIn(WriteCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Against every set of tokens that could describe the classes of first rank 5 (kickers 4, 3
+// and 2, each suited, offsuit or both, alone or in any run the notation allows), the written
+// text is never longer than the shortest exact description.
+TEST(WriteRange, NoTokenSetIsShorter) {
+  struct Token {
+    unsigned Suited, Offsuit;  // kicker bits (bit 0 = kicker 2) the token covers
+    int Length;
+  };
+  std::vector<Token> tokens;
+  for (int lo = 0; lo < 3; ++lo)
+    for (int hi = lo; hi < 3; ++hi) {
+      const unsigned bits = ((1u << (hi + 1)) - 1) & ~((1u << lo) - 1);
+      for (int kind = 0; kind < 3; ++kind) {
+        const int suffix = kind == 0 ? 0 : 1;
+        // "54s", "53s+", "53s-52s"
+        const int length = lo == hi ? 2 + suffix : hi == 2 ? 3 + suffix : 5 + 2 * suffix;
+        tokens.push_back({kind != 2 ? bits : 0u, kind != 1 ? bits : 0u, length});
+      }
+    }
+  // The shortest token set for every pair of covered kicker sets, built up one token at a
+  // time: a set's cover is its lowest token's plus the rest's.
+  const std::size_t sets = std::size_t{1} << tokens.size();
+  std::vector<unsigned> coverS(sets), coverO(sets);
+  std::vector<int> length(sets);
+  std::array<std::array<int, 8>, 8> shortest;
+  for (auto& row : shortest) row.fill(1 << 20);
+  shortest[0][0] = 0;
+  for (std::size_t set = 1; set < sets; ++set) {
+    const std::size_t t = static_cast<std::size_t>(std::countr_zero(set));
+    const std::size_t rest = set & (set - 1);
+    coverS[set] = coverS[rest] | tokens[t].Suited;
+    coverO[set] = coverO[rest] | tokens[t].Offsuit;
+    length[set] = length[rest] + tokens[t].Length + (rest ? 1 : 0);
+    int& best = shortest[coverS[set]][coverO[set]];
+    best = std::min(best, length[set]);
+  }
+  for (unsigned suited = 0; suited < 8; ++suited)
+    for (unsigned offsuit = 0; offsuit < 8; ++offsuit) {
+      RangeBlocks r = EmptyRangeBlocks();
+      for (int k = 2; k <= 4; ++k) {
+        if (suited & (1u << (k - 2))) FillBlock(r[BlockIndexOf(5, k, ClassSuited)], true);
+        if (offsuit & (1u << (k - 2))) FillBlock(r[BlockIndexOf(5, k, ClassOffsuit)], false);
+      }
+      const std::string text = WriteRange(r);
+      EXPECT_EQ(static_cast<int>(text.size()), shortest[suited][offsuit]) << text;
+    }
+}
 
 TEST(WriteRange, ReadsTheCombinationsNotTheListEntries) {
   RangeBlocks r = EmptyRangeBlocks();
