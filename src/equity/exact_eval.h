@@ -57,6 +57,9 @@ inline constexpr std::uint32_t MaxRankSum = 4 * RankKeys[12] + 3 * RankKeys[11];
 // Suit counters start at 3 so that the fifth card of a suit sets the counter's top bit.
 inline constexpr std::uint64_t HandKeyStart = 0x3333ull << 32;
 inline constexpr std::uint64_t FlushBits = 0x8888ull << 32;
+// Added to a hand's key, one more card of every suit: (key + OneOfEachSuit) & FlushBits is 0
+// exactly when no further card can complete a flush.
+inline constexpr std::uint64_t OneOfEachSuit = 0x1111ull << 32;
 
 [[nodiscard]] constexpr std::uint64_t CardKey(int card) {
   return RankKeys[card % 13] + (1ull << (32 + 4 * (card / 13)));

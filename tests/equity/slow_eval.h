@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,21 +29,20 @@ inline SlowScore ScoreFive(const std::array<SlowCard, 5>& hand) {
   std::array<int, 15> count{};
   for (const auto& c : hand) ++count[c.Rank];
   // Ranks ordered by how often they occur, then by rank: the textbook tie-break order.
-  std::vector<int> order;
-  for (int r = 14; r >= 2; --r)
-    if (count[r]) order.push_back(r);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] > count[b]; });
-  const bool flush = std::all_of(hand.begin(), hand.end(),
-                                 [&](const SlowCard& c) { return c.Suit == hand[0].Suit; });
+  std::array<int, 5> order{};
+  int distinct = 0;
+  for (int times = 4; times >= 1; --times)
+    for (int r = 14; r >= 2; --r)
+      if (count[r] == times) order[distinct++] = r;
+  bool flush = true;
+  for (const auto& c : hand) flush = flush && c.Suit == hand[0].Suit;
   int straightHigh = 0;
-  if (order.size() == 5) {
-    std::vector<int> sorted = order;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted[4] - sorted[0] == 4) straightHigh = sorted[4];
-    if (sorted == std::vector<int>{2, 3, 4, 5, 14}) straightHigh = 5;
+  if (distinct == 5) {
+    if (order[0] - order[4] == 4) straightHigh = order[0];
+    if (order[0] == 14 && order[1] == 5) straightHigh = 5;  // A-5-4-3-2
   }
   SlowScore s;
-  for (std::size_t i = 0; i < order.size(); ++i) s.Ranks[i] = order[i];
+  s.Ranks = order;
   if (straightHigh && flush) {
     s.Category = 8;
   } else if (count[order[0]] == 4) {
@@ -64,7 +64,7 @@ inline SlowScore ScoreFive(const std::array<SlowCard, 5>& hand) {
   return s;
 }
 
-inline SlowScore SlowBest(const std::vector<SlowCard>& cards) {
+inline SlowScore SlowBest(std::span<const SlowCard> cards) {
   const int n = static_cast<int>(cards.size());
   SlowScore best;
   bool any = false;
