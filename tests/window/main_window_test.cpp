@@ -3,9 +3,11 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "cards/grid.h"
+#include "message_recorder.h"
 #include "window/label_button.h"
 #include "window/qt_colours.h"
 
@@ -14,6 +16,9 @@ using namespace dv;
 class MainWindowTest : public QObject {
   Q_OBJECT
  private:
+  QTemporaryDir dataDir_;
+  MessageRecorder messages_;
+
   QList<LabelButton*> blocks(MainWindow& w) {
     auto list = w.findChildren<LabelButton*>("PFHand");
     std::sort(list.begin(), list.end(),
@@ -23,7 +28,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void titleAndSize() {
-    MainWindow w;
+    MainWindow w({dataDir_.path(), &messages_});
     QCOMPARE(w.windowTitle(), QString("Davud Varnok"));
     QCOMPARE(w.size(), QSize(895, 500));
   }
@@ -47,7 +52,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(int, left);
     QFETCH(int, top);
-    MainWindow w;
+    MainWindow w({dataDir_.path(), &messages_});
     const auto list = blocks(w);
     QCOMPARE(list.size(), BlockCount);
     LabelButton* b = list[index];
@@ -58,7 +63,7 @@ class MainWindowTest : public QObject {
   }
 
   void baseColoursFollowClass() {
-    MainWindow w;
+    MainWindow w({dataDir_.path(), &messages_});
     const auto list = blocks(w);
     QCOMPARE(list[0]->backColour(), QColor(0xC0, 0xFF, 0xC0));   // pair
     QCOMPARE(list[1]->backColour(), QColor(0xFF, 0x80, 0x80));   // suited

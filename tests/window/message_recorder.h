@@ -1,0 +1,37 @@
+// Stands in for the message boxes: records every box and answers questions from a queue.
+#pragma once
+
+#include <QStringList>
+#include <deque>
+
+#include "window/message_layer.h"
+
+namespace dv {
+
+class MessageRecorder : public MessageLayer {
+ public:
+  QStringList shown;              // texts of the message boxes, in order
+  QStringList asked;              // texts of the Yes/No questions, in order
+  std::deque<bool> yesNoAnswers;  // answers to give; an unexpected question fails the test
+
+  void ShowMessage(const QString& text, const QString&) override { shown << text; }
+  bool AskYesNo(const QString& text, const QString&) override {
+    asked << text;
+    if (yesNoAnswers.empty()) {
+      unexpected = true;
+      return false;
+    }
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+  }
+  std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {
+    asked << prompt;
+    unexpected = true;
+    return std::nullopt;
+  }
+
+  bool unexpected = false;
+};
+
+}  // namespace dv
