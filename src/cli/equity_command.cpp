@@ -1,5 +1,6 @@
 // "equity": the window's Calc Equity for a hand, a board and a range.
 #include <array>
+#include <cstdio>
 #include <optional>
 
 #include "cli/args.h"
@@ -7,6 +8,7 @@
 #include "cli/inputs.h"
 #include "cli/json.h"
 #include "cli/showdown_mode.h"
+#include "equity/preflop.h"
 #include "range/holdings.h"
 
 namespace dv::cli {
@@ -40,6 +42,41 @@ constexpr std::array<OptionSpec, 6> EquityOptions = {{
     {"json", false},
 }};
 
+struct EquityAnswer {
+  int InRange = 0;
+  int Live = 0;
+  std::optional<long long> Wins, Ties, Losses;  // counted showdowns; none before the flop
+  double MyEquity = -1;
+  double OppEquity = -1;
+};
+
+std::string Count(const std::optional<long long>& n) {
+  return n ? std::to_string(*n) : std::string("null");
+}
+
+std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityAnswer& a) {
+  return "{\"hand\": " + JsonString(cards.HandText) +
+         ", \"board\": " + JsonString(cards.BoardText) +
+         ", \"stage\": " + std::to_string(cards.Board.Stage) +
+         ", \"in_range\": " + std::to_string(a.InRange) + ", \"live\": " + std::to_string(a.Live) +
+         ", \"showdown\": " + JsonString(ShowdownModeName(mode)) + ", \"wins\": " + Count(a.Wins) +
+         ", \"ties\": " + Count(a.Ties) + ", \"losses\": " + Count(a.Losses) +
+         ", \"my_equity\": " + JsonNumber(a.MyEquity) +
+         ", \"opp_equity\": " + JsonNumber(a.OppEquity) + "}\n";
+}
+
+// The window's "0.0" form with a per cent sign: 63.2%, -1.0%.
+std::string EquityDisplayText(double value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f%%", value);
+  return buf;
+}
+
+std::string EquityText(const EquityAnswer& a) {
+  return "My Equity: " + EquityDisplayText(a.MyEquity) +
+         "\nOpp Equity: " + EquityDisplayText(a.OppEquity) + "\n";
+}
+
 }  // namespace
 
 CommandResult RunEquity(std::span<const std::string> words) {
@@ -55,7 +92,30 @@ CommandResult RunEquity(std::span<const std::string> words) {
   if (!cards) return Fail(error);
   const auto range = ReadRangeArg(*args, error);
   if (!range) return Fail(error);
-  return Fail("the equity engine is not part of this build yet");
+
+  PlayerProfile profile;
+  profile.OnBlocks = *range;
+  HoldingList list = ExpandRange(profile);
+  EquityAnswer answer;
+  answer.InRange = list.Count;
+  answer.Live = RemoveDeadHoldings(list, cards->Hand, cards->Board);
+
+  CommandResult result;
+  if (cards->Board.Stage == 0) {
+    PreflopTables tables;
+    if (!LoadPreflopTables(tables))
+      return Fail("the preflop tables compiled into the program are damaged");
+    PreflopResult pre = CalcPreflopEquity(cards->Hand, list, tables);
+    answer.MyEquity = pre.MyEquity;
+    answer.OppEquity = pre.OppEquity;
+    result.Warnings = std::move(pre.Messages);
+  } else {
+    return Fail(
+        "flop, turn and river equity need the enumeration engine, which is not part of this build "
+        "yet");
+  }
+  result.Out = args->Has("json") ? EquityJson(*cards, *mode, answer) : EquityText(answer);
+  return result;
 }
 
 }  // namespace dv::cli
