@@ -1,0 +1,109 @@
+// The equity engine: every completion of a flop or turn board (or the river itself) is dealt,
+// the user's hand plays every live holding of the range on it, and the showdowns are counted.
+//
+// Two showdowns are offered. Exact (the default) ranks the best five of each hand's seven
+// cards and counts a split pot as half a win for each side. Classic is the program's original
+// comparison: made-hand kinds over the seven cards, equal kinds mostly settled by the hands'
+// own two cards, ties left out of the result (see cook/showdown.h for the decision itself).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "cards/notation.h"
+#include "cook/showdown.h"
+#include "range/holdings.h"
+
+namespace dv {
+
+enum class ShowdownMode { Exact, Classic };
+
+// Captions of the "Calc Equity" button while the engine runs; the caption hook gets
+// CaptionCalculating once the board records are ready and CaptionCalcEquity when the counting
+// is over.
+inline constexpr std::string_view CaptionCalculating = "Calculating";
+inline constexpr std::string_view CaptionCalcEquity = "Calc Equity";
+using CaptionHook = std::function<void(std::string_view caption)>;
+
+struct EquityResult {
+  // Percent, rounded to two decimals (a half to the even digit). Exact: (wins + ties / 2) /
+  // showdowns. Classic: wins / (wins + losses), 50 each when every showdown tied. -1 for both
+  // when nothing was compared.
+  double MyEquity = -1;
+  double OppEquity = -1;
+  std::int64_t Wins = 0;  // the user's hand better
+  std::int64_t Ties = 0;
+  std::int64_t Losses = 0;     // the holding better
+  std::int64_t Showdowns = 0;  // wins + ties + losses
+};
+
+// The result rule of a mode for the given counters.
+[[nodiscard]] EquityResult EquityFromCounts(std::int64_t wins, std::int64_t ties,
+                                            std::int64_t losses, ShowdownMode mode);
+
+struct Deck {
+  std::array<CardValue, 52> Cards{};  // suit-major: clubs 2..A, diamonds, hearts, spades
+  int DeckCount = 52;
+};
+[[nodiscard]] const Deck& BuildDeck();
+
+struct RemainingCards {
+  std::array<CardValue, 52> Cards{};  // entries 0..Count-1, in deck order
+  int Count = 0;
+};
+// The deck without the user's two cards and the board cards of board.Stage.
+[[nodiscard]] RemainingCards GetRemainingCards(const Holding& myHand, const Board& board);
+
+// One complete five-card board with the features that do not depend on a holding.
+struct BoardRecord {
+  int FirstWindow = -1;  // lowest straight window (0..9) holding 3 of the board's ranks, or -1
+  int LastWindow = 0;    // highest such window; meaningless when FirstWindow is -1
+  int FlushSuit = -1;    // the suit with 3 or more board cards, or -1
+  std::array<CardValue, 5> Cards{};  // flop 1..3, turn, river
+};
+void SetBoardFlushSuit(BoardRecord& record);
+void SetBoardStraightWindows(BoardRecord& record);
+
+// The classic comparison's evaluations of one hand on a board record. Stage 3 (all five
+// cards) in both enumerations.
+struct FlushCheck {
+  bool Flush = false;
+  int FlushRank = 0;  // higher own rank of the flush suit, 0 when the hand holds none
+};
+[[nodiscard]] FlushCheck CheckFlush(const Holding& hand, const BoardRecord& record);
+struct PairCheck {
+  int Kind = 0;  // 0, 1, 2, 3, 6 or 7
+  int Primary = 0;
+  int Secondary = 0;
+};
+[[nodiscard]] PairCheck CheckPairs(const Holding& hand, const BoardRecord& record, int stage);
+struct StraightCheck {
+  bool Straight = false;
+  int HighRank = 0;
+  bool StraightFlush = false;
+};
+[[nodiscard]] StraightCheck CheckStraight(const Holding& hand, const BoardRecord& record, int stage,
+                                          bool flush);
+[[nodiscard]] bool CheckStraightFlush(int high, int suit, const Holding& hand,
+                                      const BoardRecord& record, int stage);
+
+// The classic showdown of the user's hand (first) against a holding on a board record.
+[[nodiscard]] ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
+                                          const BoardRecord& record, int stage);
+
+// Equity against the live holdings of the list. The board must hold the stage's cards (flop:
+// 3, turn: 4, river: 5) and no card twice with the hand; dead holdings must be marked.
+[[nodiscard]] EquityResult CalcFlopEquity(const Holding& myHand, const Board& board,
+                                          const HoldingList& list, ShowdownMode mode,
+                                          const CaptionHook& caption = {});
+[[nodiscard]] EquityResult CalcTurnEquity(const Holding& myHand, const Board& board,
+                                          const HoldingList& list, ShowdownMode mode,
+                                          const CaptionHook& caption = {});
+// The river: every live holding once on the full board.
+[[nodiscard]] EquityResult CalcRiverEquity(const Holding& myHand, const Board& board,
+                                           const HoldingList& list, ShowdownMode mode,
+                                           const CaptionHook& caption = {});
+
+}  // namespace dv
