@@ -1,0 +1,78 @@
+// Speed of the equity calculations: AcKd against every holding on Tc8h3s (flop, both
+// showdowns) and on Tc8h3s2d (turn), preflop table lookups, and loading the tables.
+#include <benchmark/benchmark.h>
+
+#include "cards/card_input.h"
+#include "equity/engine.h"
+#include "equity/exact_eval.h"
+#include "equity/preflop.h"
+
+namespace {
+
+dv::Holding Hand() { return {true, 14, 0, 13, 1}; }  // AcKd
+
+dv::HoldingList FullRange(const dv::Holding& hand, const dv::Board& board) {
+  dv::HoldingList l;
+  for (int a = 0; a < 52; ++a)
+    for (int b = 0; b < 52; ++b) {
+      if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
+      l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
+    }
+  l.Count = static_cast<int>(l.Holdings.size());
+  dv::RemoveDeadHoldings(l, hand, board);
+  return l;
+}
+
+dv::Board MakeBoard(const char* text) {
+  dv::Board b;
+  (void)dv::ParseBoard(text, b);
+  return b;
+}
+
+template <dv::ShowdownMode Mode, bool Turn>
+void BM_Postflop(benchmark::State& state) {
+  (void)dv::ExactTables();
+  const dv::Board board = MakeBoard(Turn ? "Tc8h3s2d" : "Tc8h3s");
+  const dv::HoldingList range = FullRange(Hand(), board);
+  std::int64_t showdowns = 0;
+  for (auto _ : state) {
+    const dv::EquityResult r = Turn ? dv::CalcTurnEquity(Hand(), board, range, Mode)
+                                    : dv::CalcFlopEquity(Hand(), board, range, Mode);
+    showdowns = r.Showdowns;
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["showdowns"] = static_cast<double>(showdowns);
+  state.counters["ns_per_showdown"] = benchmark::Counter(
+      static_cast<double>(showdowns) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, false>)
+    ->Name("FlopFullRangeExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, false>)
+    ->Name("FlopFullRangeClassic")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, true>)
+    ->Name("TurnFullRangeExact")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, true>)
+    ->Name("TurnFullRangeClassic")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PreflopFullRange(benchmark::State& state) {
+  dv::PreflopTables tables;
+  if (!dv::LoadPreflopTables(tables)) state.SkipWithError("tables");
+  const dv::HoldingList range = FullRange(Hand(), dv::Board{});
+  for (auto _ : state) benchmark::DoNotOptimize(dv::CalcPreflopEquity(Hand(), range, tables));
+}
+BENCHMARK(BM_PreflopFullRange)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadPreflopTables(benchmark::State& state) {
+  for (auto _ : state) {
+    dv::PreflopTables tables;
+    benchmark::DoNotOptimize(dv::LoadPreflopTables(tables));
+  }
+}
+BENCHMARK(BM_LoadPreflopTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace
