@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "cook_test_util.h"
 
 namespace dv {
@@ -71,6 +74,42 @@ INSTANTIATE_TEST_SUITE_P(
         ShowdownCase{"RoyalBeatsKingHighStraightFlush", "ThJhQhKh2c", "Ah3c", "9h8h", Me},
         ShowdownCase{"RoyalAgainstRoyalTies", "AhKhQhJhTh", "2c3d", "AcKd", Tie}),
     [](const testing::TestParamInfo<ShowdownCase>& info) { return std::string(info.param.name); });
+
+struct MarkCase {
+  const char* name;
+  bool icons;
+  const char* mine;  // "" for an empty hand box
+  const char* board;
+  const char* theirs;
+  std::string_view text;
+  bool decided;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+  *os << (*c.mine ? c.mine : "no hand") << " vs " << c.theirs << " on "
+      << (*c.board ? c.board : "no board") << (c.icons ? "" : ", icons off");
+}
+
+class WinLoseMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(WinLoseMarks, TextAndDecided) {
+  const MarkCase& c = GetParam();
+  const Holding mine = *c.mine ? H(c.mine) : Holding{};
+  const WinLoseMark m = CompareWithMyHand(c.icons, mine, H(c.theirs), B(c.board));
+  EXPECT_EQ(m.Text, c.text);
+  EXPECT_EQ(m.Decided, c.decided);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, WinLoseMarks,
+    testing::Values(MarkCase{"Win", true, "KhKc", "Kd9s5h", "AcAd", "win", true},
+                    MarkCase{"Lose", true, "AcAd", "Kd9s5h", "KhKc", "lose", true},
+                    MarkCase{"TieIsNotDecided", true, "Ah4c", "KdKs9h9c2s", "Ad3h", "tie", false},
+                    MarkCase{"IconsOff", false, "KhKc", "Kd9s5h", "AcAd", "", false},
+                    MarkCase{"NoBoard", true, "KhKc", "", "AcAd", "", false},
+                    // Nothing to hold the holding against: no marks rather than a guess.
+                    MarkCase{"NoHand", true, "", "Kd9s5h", "AcAd", "", false}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 // The record-level rules, including combinations the board cases above cannot reach at once.
 TEST(ShowdownDecision, PromotionOrder) {
