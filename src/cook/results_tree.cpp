@@ -275,7 +275,13 @@ std::string FindCardInCategories(const Catalogue& catalogue, std::string_view an
   answer = first == std::string_view::npos
                ? std::string_view{}
                : answer.substr(first, answer.find_last_not_of(' ') - first + 1);
-  if (answer.size() != 2) return std::string(SearchBadLength);
+  // The answer is UTF-8 and its length is counted in characters, so a typed suit symbol
+  // typed after the rank reads as a bad card, not as a bad length.
+  const auto characters = std::count_if(answer.begin(), answer.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  if (characters != 2) return std::string(SearchBadLength);
+  if (answer.size() != 2) return std::string(SearchInvalidCard);
   const int rank = RankOf(answer[0]);
   const int suit = SuitOf(answer[1]);
   if (rank < 0 || suit < 0) return std::string(SearchInvalidCard);

@@ -77,7 +77,8 @@ void SortHoldings(std::vector<Holding>& holdings, int count);
 // The totals label after a Cook, three lines.
 [[nodiscard]] std::string TotalsText(const CookCounts& counts);
 
-// The card search over every row (shown or not): the message to show for the typed answer.
+// The card search over every row (shown or not): the message to show for the typed answer
+// (UTF-8; blanks around it are trimmed, its length is counted in characters).
 [[nodiscard]] std::string FindCardInCategories(const Catalogue& catalogue, std::string_view answer);
 
 inline constexpr std::string_view SearchPrompt = "Enter Card you are looking for. E.G. Tc";

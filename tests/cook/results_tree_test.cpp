@@ -337,6 +337,10 @@ TEST(CardSearch, Messages) {
   EXPECT_EQ(FindCardInCategories(catalogue, "Tx"), "Invalid Card");
   EXPECT_EQ(FindCardInCategories(catalogue, "T"), "Bad length.");
   EXPECT_EQ(FindCardInCategories(catalogue, "Tc9"), "Bad length.");
+  // The length is in characters: a typed suit symbol makes a bad card, not a bad length.
+  EXPECT_EQ(FindCardInCategories(catalogue, "T\u2663"), "Invalid Card");
+  EXPECT_EQ(FindCardInCategories(catalogue, "\u00c4"), "Bad length.");
+  EXPECT_EQ(FindCardInCategories(catalogue, "T\u2663c"), "Bad length.");
   EXPECT_EQ(FindCardInCategories(catalogue, "2c"), "2c not found in categories.");
 }
 
