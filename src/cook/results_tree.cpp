@@ -275,7 +275,7 @@ std::string FindCardInCategories(const Catalogue& catalogue, std::string_view an
   answer = first == std::string_view::npos
                ? std::string_view{}
                : answer.substr(first, answer.find_last_not_of(' ') - first + 1);
-  // The answer is UTF-8 and its length is counted in characters, so a typed suit symbol
+  // The answer is UTF-8 and its length is counted in characters, so a suit symbol
   // typed after the rank reads as a bad card, not as a bad length.
   const auto characters = std::count_if(answer.begin(), answer.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
