@@ -55,9 +55,12 @@ static_assert(StraightTable.StraightMasks[9] == 31744, "ten to ace");
 }
 
 struct FlushEval {
-  bool Flush = false;    // five or more cards of the chosen suit
-  int FlushRank = 0;     // higher own rank in the chosen suit, 0 when the holding has none
-  int Suit = NoCard;     // the suit with most cards (lowest suit on equal counts)
+  bool Flush = false;  // five or more cards of the chosen suit
+  int FlushRank = 0;   // higher own rank in the chosen suit, 0 when the holding has none
+  // The first suit, in suit order, to hold three or more cards; failing that the suit with
+  // most cards (lowest suit on equal counts). So a river with three clubs and four spades
+  // gives clubs; only a flush or a draw before the river is ever read from it.
+  int Suit = NoCard;
   int MissingCards = 5;  // 5 - cards of the chosen suit: <= 0 made, 1 a flush draw, 2 backdoor
 };
 
