@@ -281,6 +281,22 @@ TEST_F(ResultsTreeFixture, GroupPictureOnlyWhenEveryCombinationAgrees) {
   EXPECT_EQ(Node(tree, "k32-0").PictureKey, "win");
 }
 
+TEST(ResultsTree, SingleCombinationGroupCarriesNoMark) {
+  // 8h7h has an open-ended draw and a flush draw, so all three of its copies are marked.
+  Catalogue catalogue;
+  HoldingList list;
+  list.Holdings = {H("8h7h")};
+  list.Count = 1;
+  CategoriseRange(catalogue, list, B("5h6hKc"));
+  ResultOptions options;
+  options.HideEmptyCats = true;
+  EXPECT_EQ(Node(BuildResultsTree(catalogue, options, "", "", {}), "k4-0").Text, "8h 7h *");
+  options.SimplifyOutput = true;
+  const ResultsTree simplified = BuildResultsTree(catalogue, options, "", "", {});
+  for (const char* key : {"k4-0", "k26-0", "k27-0"})
+    EXPECT_EQ(Node(simplified, key).Text, "  8h 7h");
+}
+
 TEST(ResultsTree, NothingCategorisedShowsZeroPercent) {
   Catalogue catalogue;
   CategoriseRange(catalogue, HoldingList{}, B("Kd9s5h"));
