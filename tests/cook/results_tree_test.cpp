@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cook_test_util.h"
+#include "version.h"
 
 namespace dv {
 namespace {
@@ -47,7 +48,10 @@ class ResultsTreeFixture : public testing::Test {
   Catalogue catalogue;
 };
 
-const std::vector<std::string> Header = {"Davud Varnok V1.0.0 Clipboard Export",
+// The version numbers are the build's own (1.0.0 today), so a new release needs no test change.
+const std::vector<std::string> Header = {"Davud Varnok V" + std::to_string(VersionMajor) + "." +
+                                             std::to_string(VersionMinor) + "." +
+                                             std::to_string(VersionRevision) + " Clipboard Export",
                                          "My Hand: 8c8d   Board: Kd9s5h", ""};
 
 // Every row line with empty rows shown.
