@@ -1,6 +1,5 @@
 // "equity": the window's Calc Equity for a hand, a board and a range.
 #include <array>
-#include <cstdio>
 #include <optional>
 
 #include "cli/args.h"
@@ -8,6 +7,8 @@
 #include "cli/inputs.h"
 #include "cli/json.h"
 #include "cli/showdown_mode.h"
+#include "equity/display.h"
+#include "equity/engine.h"
 #include "equity/preflop.h"
 #include "range/holdings.h"
 
@@ -65,16 +66,8 @@ std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityAns
          ", \"opp_equity\": " + JsonNumber(a.OppEquity) + "}\n";
 }
 
-// The window's "0.0" form with a per cent sign: 63.2%, -1.0%.
-std::string EquityDisplayText(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f%%", value);
-  return buf;
-}
-
-std::string EquityText(const EquityAnswer& a) {
-  return "My Equity: " + EquityDisplayText(a.MyEquity) +
-         "\nOpp Equity: " + EquityDisplayText(a.OppEquity) + "\n";
+std::string EquityLines(const EquityAnswer& a) {
+  return "My Equity: " + EquityText(a.MyEquity) + "\nOpp Equity: " + EquityText(a.OppEquity) + "\n";
 }
 
 }  // namespace
@@ -110,11 +103,17 @@ CommandResult RunEquity(std::span<const std::string> words) {
     answer.OppEquity = pre.OppEquity;
     result.Warnings = std::move(pre.Messages);
   } else {
-    return Fail(
-        "flop, turn and river equity need the enumeration engine, which is not part of this build "
-        "yet");
+    const auto calc = cards->Board.Stage == 1   ? CalcFlopEquity
+                      : cards->Board.Stage == 2 ? CalcTurnEquity
+                                                : CalcRiverEquity;
+    const EquityResult e = calc(cards->Hand, cards->Board, list, *mode, {});
+    answer.MyEquity = e.MyEquity;
+    answer.OppEquity = e.OppEquity;
+    answer.Wins = e.Wins;
+    answer.Ties = e.Ties;
+    answer.Losses = e.Losses;
   }
-  result.Out = args->Has("json") ? EquityJson(*cards, *mode, answer) : EquityText(answer);
+  result.Out = args->Has("json") ? EquityJson(*cards, *mode, answer) : EquityLines(answer);
   return result;
 }
 

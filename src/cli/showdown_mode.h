@@ -9,10 +9,9 @@
 #include "cards/notation.h"
 #include "cli/args.h"
 #include "cook/showdown.h"
+#include "equity/engine.h"
 
 namespace dv::cli {
-
-enum class ShowdownMode { Exact, Classic };
 
 // --showdown exact|classic; Exact when the option is not given.
 [[nodiscard]] std::optional<ShowdownMode> ReadShowdownMode(const ParsedArgs& args,

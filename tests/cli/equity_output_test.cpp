@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "cards/card_input.h"
 #include "cli_runner.h"
+#include "equity/display.h"
+#include "equity/engine.h"
 #include "equity/preflop.h"
 #include "range/holdings.h"
 #include "range/notation.h"
@@ -54,6 +59,95 @@ TEST(EquityPreflop, NothingLiveGivesTheEnginesMinusOne) {
   r = RunCli({"equity", "--hand", "AhAd", "--range", "", "--json"});
   EXPECT_NE(r.Out.find("\"in_range\": 0, \"live\": 0,"), std::string::npos) << r.Out;
   EXPECT_NE(r.Out.find("\"my_equity\": -1, \"opp_equity\": -1}"), std::string::npos) << r.Out;
+}
+
+const std::string FullRange = "22+,A2+,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32";
+
+struct EngineCase {
+  const char* Name;
+  std::string Board;
+  std::string Mode;
+  ShowdownMode EngineMode;
+};
+
+void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.Name; }
+
+class EquityAfterTheFlop : public testing::TestWithParam<EngineCase> {};
+
+// AcKd against every combination: the answer is the engine's, in both forms.
+TEST_P(EquityAfterTheFlop, AnswersWithTheEnginesResult) {
+  const EngineCase& c = GetParam();
+  std::string handText = "AcKd", boardText = c.Board;
+  const CardInput in = ReadCardTexts(handText, boardText);
+  ASSERT_EQ(in.Status, CardInputStatus::Valid);
+  PlayerProfile p;
+  p.OnBlocks = *ParseRange(FullRange).Blocks;
+  HoldingList list = ExpandRange(p);
+  const int live = RemoveDeadHoldings(list, in.Hand, in.Board);
+  const auto calc = in.Board.Stage == 1   ? CalcFlopEquity
+                    : in.Board.Stage == 2 ? CalcTurnEquity
+                                          : CalcRiverEquity;
+  const EquityResult e = calc(in.Hand, in.Board, list, c.EngineMode, {});
+
+  const std::vector<std::string> args = {"equity",  "--hand",  "AcKd",       "--board", c.Board,
+                                         "--range", FullRange, "--showdown", c.Mode};
+  RunResult r = RunCli(args);
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "My Equity: " + EquityText(e.MyEquity) +
+                       "\nOpp Equity: " + EquityText(e.OppEquity) + "\n");
+
+  std::vector<std::string> json = args;
+  json.push_back("--json");
+  r = RunCli(json);
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, "{\"hand\": \"AcKd\", \"board\": \"" + c.Board +
+                       "\", \"stage\": " + std::to_string(in.Board.Stage) +
+                       ", \"in_range\": 1326, \"live\": " + std::to_string(live) +
+                       ", \"showdown\": \"" + c.Mode + "\", \"wins\": " + std::to_string(e.Wins) +
+                       ", \"ties\": " + std::to_string(e.Ties) + ", \"losses\": " +
+                       std::to_string(e.Losses) + ", \"my_equity\": " + Shortest(e.MyEquity) +
+                       ", \"opp_equity\": " + Shortest(e.OppEquity) + "}\n");
+  if (in.Board.Stage == 1) {
+    EXPECT_EQ(live, 1081);
+    EXPECT_EQ(e.Wins + e.Ties + e.Losses, 1081 * 990);  // every turn and river per holding
+  }
+}
+
+const EngineCase EngineCases[] = {
+    {"FlopExact", "Tc8h3s", "exact", ShowdownMode::Exact},
+    {"FlopClassic", "Tc8h3s", "classic", ShowdownMode::Classic},
+    {"TurnExact", "Tc8h3s2d", "exact", ShowdownMode::Exact},
+    {"RiverClassic", "Tc8h3s2dAh", "classic", ShowdownMode::Classic},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, EquityAfterTheFlop, testing::ValuesIn(EngineCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Counts that follow from the cards alone.
+TEST(EquityAfterTheFlop, CountsWorkedOutByHand) {
+  // Quad aces on the turn beat pocket kings on all 44 rivers, in each of the 6 combinations.
+  RunResult r =
+      RunCli({"equity", "--hand", "AsAh", "--board", "AdAc2s3h", "--range", "KK", "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Out.find("\"live\": 6, \"showdown\": \"exact\", \"wins\": 264, \"ties\": 0, "
+                       "\"losses\": 0, \"my_equity\": 100, \"opp_equity\": 0}"),
+            std::string::npos)
+      << r.Out;
+
+  // Quad nines and an ace on the river: everyone plays the board and splits exactly; the
+  // classic comparison lets the hole cards' ace decide. KQ keeps 12 combinations beside Kd.
+  const std::vector<std::string> quads = {"equity",     "--hand",  "AdKd", "--board",
+                                          "9c9d9h9sAc", "--range", "KQ",   "--json"};
+  r = RunCli(quads);
+  EXPECT_NE(r.Out.find("\"wins\": 0, \"ties\": 12, \"losses\": 0, \"my_equity\": 50,"),
+            std::string::npos)
+      << r.Out;
+  std::vector<std::string> classic = quads;
+  classic.insert(classic.end(), {"--showdown", "classic"});
+  r = RunCli(classic);
+  EXPECT_NE(r.Out.find("\"wins\": 12, \"ties\": 0, \"losses\": 0, \"my_equity\": 100,"),
+            std::string::npos)
+      << r.Out;
 }
 
 }  // namespace
