@@ -123,7 +123,7 @@ CommandResult RunCook(std::span<const std::string> words) {
   HoldingList scratch;
   const CookCounts counts = CookRange(profile, cards->Hand, cards->Board, catalogue, scratch);
   const MarkFunction mark = [&](const Holding& h) {
-    return CompareOnBoard(*mode, options.WinLoseIcons, cards->Hand, h, cards->Board);
+    return CompareWithMyHand(*mode, options.WinLoseIcons, cards->Hand, h, cards->Board);
   };
   const ResultsTree tree =
       BuildResultsTree(catalogue, options, cards->HandText, cards->BoardText, mark);

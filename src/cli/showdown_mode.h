@@ -18,11 +18,4 @@ namespace dv::cli {
                                                            std::string& error);
 [[nodiscard]] std::string_view ShowdownModeName(ShowdownMode mode);
 
-// The win, tie or lose mark of a holding against the hand on the entered board, in the given
-// mode. Empty and undecided with the marks off, before the flop and without a hand, in both
-// modes alike.
-[[nodiscard]] WinLoseMark CompareOnBoard(ShowdownMode mode, bool winLoseIcons,
-                                         const Holding& myHand, const Holding& holding,
-                                         const Board& board);
-
 }  // namespace dv::cli

@@ -1,6 +1,7 @@
 #include "cook/showdown.h"
 
 #include "cook/evaluation.h"
+#include "equity/exact_eval.h"
 
 namespace dv {
 
@@ -38,6 +39,16 @@ WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand, const Ho
     default:
       return {MarkTie, false};
   }
+}
+
+WinLoseMark CompareWithMyHand(ShowdownMode mode, bool winLoseIcons, const Holding& myHand,
+                              const Holding& holding, const Board& board) {
+  if (mode == ShowdownMode::Classic) return CompareWithMyHand(winLoseIcons, myHand, holding, board);
+  if (board.Stage == 0 || !winLoseIcons || myHand.Rank1 == NoCard) return {};
+  const ExactShowdown s = CompareExact(myHand, holding, board);
+  if (s.UserWins) return {MarkWin, true};
+  if (s.HoldingWins) return {MarkLose, true};
+  return {MarkTie, false};
 }
 
 }  // namespace dv

@@ -175,9 +175,19 @@ struct WinLoseMark {
   bool Decided = false;   // true for a win or a loss
 };
 
-// The mark of one holding against the user's hand on the entered board. Empty (undecided)
-// before the flop, with the marks switched off, and when no hand is entered.
+// How a showdown is settled. Exact (the default everywhere) ranks the best five of each hand's
+// cards and splits equal hands; Classic is the program's original comparison above.
+enum class ShowdownMode { Exact, Classic };
+
+// The mark of one holding against the user's hand on the entered board, by the classic
+// comparison. Empty (undecided) before the flop, with the marks switched off, and when no
+// hand is entered.
 [[nodiscard]] WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand,
                                             const Holding& holding, const Board& board);
+// The same mark in the chosen showdown mode; the results tree's marks follow the mode the
+// equity calculation uses.
+[[nodiscard]] WinLoseMark CompareWithMyHand(ShowdownMode mode, bool winLoseIcons,
+                                            const Holding& myHand, const Holding& holding,
+                                            const Board& board);
 
 }  // namespace dv

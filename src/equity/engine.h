@@ -18,7 +18,7 @@
 
 namespace dv {
 
-enum class ShowdownMode { Exact, Classic };
+// ShowdownMode comes with cook/showdown.h.
 
 // Captions of the "Calc Equity" button while the engine runs; the caption hook gets
 // CaptionCalculating once the board records are ready and CaptionCalcEquity when the counting

@@ -111,6 +111,38 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"NoHand", true, "", "Kd9s5h", "AcAd", "", false}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
+// The marks follow the showdown mode: where the classic comparison lets the hole cards decide,
+// the exact one looks at the best five cards.
+TEST(WinLoseMarksByMode, ExactAndClassicDisagreeWhereTheBoardPlays) {
+  struct Case {
+    const char* mine;
+    const char* board;
+    const char* theirs;
+    std::string_view exact;
+    std::string_view classic;
+  };
+  const Case cases[] = {
+      // Quads and a king on the board: both play the board exactly, the classic kicker is Q.
+      {"Qh3d", "AcAdAhAsKc", "Jh4d", "tie", "win"},
+      // Five hearts on the board: the classic rule ranks by the highest own heart.
+      {"Kc2h", "AhQhJh9h5h", "Kd3d", "tie", "win"},
+      // A better kicker from the board does not count classically, but does exactly.
+      {"Ac2d", "AdKhQs7c3h", "Ah4c", "tie", "lose"},
+      // Where the hands differ plainly both modes agree.
+      {"KhKc", "Kd9s5h", "AcAd", "win", "win"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mine) + " vs " + c.theirs + " on " + c.board);
+    const Holding mine = H(c.mine), theirs = H(c.theirs);
+    const Board board = B(c.board);
+    EXPECT_EQ(CompareWithMyHand(ShowdownMode::Exact, true, mine, theirs, board).Text, c.exact);
+    EXPECT_EQ(CompareWithMyHand(ShowdownMode::Classic, true, mine, theirs, board).Text, c.classic);
+    EXPECT_EQ(CompareWithMyHand(ShowdownMode::Exact, false, mine, theirs, board).Text, "");
+  }
+  EXPECT_EQ(CompareWithMyHand(ShowdownMode::Exact, true, Holding{}, H("AcAd"), B("Kd9s5h")).Text,
+            "");
+}
+
 // The record-level rules, including combinations the board cases above cannot reach at once.
 TEST(ShowdownDecision, PromotionOrder) {
   ShowdownHand flushAndStraight{.Kind = KindOnePair, .Flush = true, .Straight = true};
