@@ -1,6 +1,8 @@
 #include "equity/engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "cook/evaluation.h"
@@ -55,30 +57,18 @@ struct Counters {
   std::int64_t Wins = 0, Ties = 0, Losses = 0;
 };
 
-// Plays every player against the user's hand on each record (holding loop inside the board
-// loop, so the per-board work is done once per board).
-class Table {
+// Exact showdowns: plays every player against the user's hand on each record (holding loop
+// inside the board loop, so the per-board work is done once per board).
+class ExactTable {
  public:
-  Table(const Holding& myHand, const HoldingList& list, ShowdownMode mode)
-      : myHand_(myHand),
-        mode_(mode),
-        players_(LivePlayers(list)),
-        rankPairs_(RankPairsOf(players_)) {
+  ExactTable(const Holding& myHand, const HoldingList& list)
+      : players_(LivePlayers(list)), rankPairs_(RankPairsOf(players_)) {
     const int a = CardIndex(myHand.Rank1, myHand.Suit1), b = CardIndex(myHand.Rank2, myHand.Suit2);
     myKey_ = CardKey(a) + CardKey(b);
     myBits_ = CardBit(a) | CardBit(b);
   }
 
   void Play(const BoardRecord& record, Counters& n) {
-    if (mode_ == ShowdownMode::Exact) {
-      PlayExact(record, n);
-    } else {
-      PlayClassic(record, n);
-    }
-  }
-
- private:
-  void PlayExact(const BoardRecord& record, Counters& n) {
     const ExactEvalTables& t = ExactTables();
     std::uint64_t boardKey = HandKeyStart, boardBits = 0, boardDead = 0;
     for (const CardValue& c : record.Cards) {
@@ -107,79 +97,245 @@ class Table {
     }
   }
 
-  void PlayClassic(const BoardRecord& record, Counters& n) {
-    constexpr int stage = 3;
-    std::uint64_t boardDead = 0;
-    for (const CardValue& c : record.Cards) boardDead |= 1ull << Index(c);
-    const ShowdownHand mine = Evaluate(myHand_, record);
-    // Pairs and, without a flush, straights depend on the two ranks alone (in holding order).
-    for (const int rp : rankPairs_) {
-      const Holding byRanks{true, rp / 13 + 2, -1, rp % 13 + 2, -1};
-      pairs_[rp] = CheckPairs(byRanks, record, stage);
-      if (record.FirstWindow != -1) straights_[rp] = CheckStraight(byRanks, record, stage, false);
-    }
-    for (const Player& p : players_) {
-      if (p.Dead & boardDead) continue;
-      ShowdownHand theirs;
-      if (record.FlushSuit != -1) {
-        const FlushCheck f = CheckFlush(p.Hand, record);
-        theirs.Flush = f.Flush;
-        theirs.FlushRank = f.FlushRank;
+ private:
+  std::vector<Player> players_;
+  std::vector<int> rankPairs_;
+  std::uint64_t myKey_ = 0, myBits_ = 0;
+};
+
+// Every classic finding of one hand on a record.
+ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record) {
+  constexpr int stage = 3;
+  ShowdownHand h;
+  if (record.FlushSuit != -1) {
+    const FlushCheck f = CheckFlush(hand, record);
+    h.Flush = f.Flush;
+    h.FlushRank = f.FlushRank;
+  }
+  const PairCheck pc = CheckPairs(hand, record, stage);
+  h.Kind = pc.Kind;
+  h.Primary = pc.Primary;
+  h.Secondary = pc.Secondary;
+  if (record.FirstWindow != -1) {
+    const StraightCheck s = CheckStraight(hand, record, stage, h.Flush);
+    h.Straight = s.Straight;
+    h.StraightHigh = s.HighRank;
+    h.StraightFlush = s.StraightFlush;
+  }
+  SetHoleCards(h, hand.Rank1, hand.Rank2);
+  return h;
+}
+
+// Slot 0..90 of an unordered pair of ranks 2..14 in the triangle of a 13 x 13 table (diagonal
+// included): with hi >= lo, (hi - 2) * (hi - 1) / 2 + lo - 2, the rows above hi's row plus lo's
+// place in it.
+constexpr int RankPairCount = 91;
+constexpr int RankPairSlot(int rank1, int rank2) {
+  const int hi = rank1 > rank2 ? rank1 : rank2, lo = rank1 > rank2 ? rank2 : rank1;
+  return (hi - 2) * (hi - 1) / 2 + lo - 2;
+}
+static_assert(RankPairSlot(2, 2) == 0 && RankPairSlot(14, 13) == 89 && RankPairSlot(14, 14) == 90);
+
+// One showdown's outcome as an addend: wins count in the low 32 bits, losses in the high 32
+// bits, a tie adds nothing (ties are the showdowns less both). A board has far fewer than 2^32
+// showdowns, so the fields never carry into each other.
+constexpr std::uint64_t PackedWin = 1, PackedLoss = 1ull << 32;
+constexpr std::uint64_t Packed(ShowdownWinner w) {
+  return w == ShowdownWinner::First ? PackedWin : w == ShowdownWinner::Second ? PackedLoss : 0;
+}
+
+// Classic showdowns, arranged so that most of them are never played one by one.
+//
+// Every record of one enumeration shares its flop. A holding that cannot make a flush on a
+// record is described by its two ranks alone (its pairs, its straight, its own high and low
+// card), and so is the user's hand when it makes none: such a showdown's winner depends only on
+// the ranks of the two cards added to the flop (the record's rank class) and the holding's two
+// ranks, in either order (the pair count reads the seven ranks in any order alike, the rest
+// are rank masks and a maximum). So records are taken class by class: the rank findings of
+// every rank pair in play are made once per class, and their winners against the user's hand
+// once per class as long as that hand makes no flush.
+//
+// A record's counts then start from the whole field, every player counted by the winner of its
+// rank pair (a sum over the rank pairs, weighted by how many players hold each), and take off
+// the players that hold one of the record's cards, found through per-card lists. The few players
+// that can make a flush on the record (both cards of a three-card flush suit, one card of a
+// four-card one, all on a five-card flush) are played the full way, on the same rank findings
+// plus their flush, in place of their rank pair's winner.
+class ClassicTable {
+ public:
+  ClassicTable(const Holding& myHand, const HoldingList& list) : myHand_(myHand) {
+    for (int i = 0; i < list.Count; ++i) {
+      const Holding& h = list.Holdings[i];
+      if (!h.Live) continue;
+      const int slot = RankPairSlot(h.Rank1, h.Rank2);
+      const int a = CardIndex(h.Rank1, h.Suit1), b = CardIndex(h.Rank2, h.Suit2);
+      const int index = static_cast<int>(players_.size());
+      players_.push_back({(1ull << a) | (1ull << b), slot});
+      hands_.push_back(h);
+      if (holders_[slot]++ == 0) rankPairs_.push_back(slot);
+      byCard_[a].push_back(index);
+      if (b != a) byCard_[b].push_back(index);
+      for (int s = 0; s < 4; ++s) {
+        const int held = (h.Suit1 == s) + (h.Suit2 == s);
+        if (held >= 1) oneOfSuit_[s].push_back(index);
+        if (held == 2) twoOfSuit_[s].push_back(index);
       }
-      const PairCheck& pc = pairs_[p.RankPair];
-      theirs.Kind = pc.Kind;
-      theirs.Primary = pc.Primary;
-      theirs.Secondary = pc.Secondary;
-      SetHoleCards(theirs, p.Hand.Rank1, p.Hand.Rank2);
-      ShowdownWinner w = EarlyFlushDecision(mine, theirs);
-      if (w == ShowdownWinner::None) {
-        if (record.FirstWindow != -1) {
-          const StraightCheck s =
-              theirs.Flush ? CheckStraight(p.Hand, record, stage, true) : straights_[p.RankPair];
-          theirs.Straight = s.Straight;
-          theirs.StraightHigh = s.HighRank;
-          theirs.StraightFlush = s.StraightFlush;
-        }
-        w = DecideByKind(mine, theirs);
-      }
-      n.Wins += w == ShowdownWinner::First;
-      n.Losses += w == ShowdownWinner::Second;
-      n.Ties += w == ShowdownWinner::None;
+      allPlayers_.push_back(index);
     }
   }
 
- public:
-  // Every classic finding of one hand on a record.
-  static ShowdownHand Evaluate(const Holding& hand, const BoardRecord& record) {
-    constexpr int stage = 3;
-    ShowdownHand h;
-    if (record.FlushSuit != -1) {
-      const FlushCheck f = CheckFlush(hand, record);
-      h.Flush = f.Flush;
-      h.FlushRank = f.FlushRank;
+  // The records must share their first three cards.
+  void PlayAll(const std::vector<BoardRecord>& records, Counters& n) {
+    // Records sorted by rank class (a counting sort: class sizes, then each class's start).
+    std::array<int, RankPairCount + 1> start{};
+    for (const BoardRecord& r : records) ++start[ClassOf(r) + 1];
+    for (int c = 0; c < RankPairCount; ++c) start[c + 1] += start[c];
+    std::vector<int> order(records.size());
+    std::array<int, RankPairCount> next{};
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (std::size_t i = 0; i < records.size(); ++i)
+      order[static_cast<std::size_t>(next[ClassOf(records[i])]++)] = static_cast<int>(i);
+
+    for (int c = 0; c < RankPairCount; ++c) {
+      if (start[c] == start[c + 1]) continue;
+      PrepareClass(records[static_cast<std::size_t>(order[static_cast<std::size_t>(start[c])])]);
+      for (int k = start[c]; k < start[c + 1]; ++k)
+        Play(records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], n);
     }
-    const PairCheck pc = CheckPairs(hand, record, stage);
-    h.Kind = pc.Kind;
-    h.Primary = pc.Primary;
-    h.Secondary = pc.Secondary;
-    if (record.FirstWindow != -1) {
-      const StraightCheck s = CheckStraight(hand, record, stage, h.Flush);
+  }
+
+ private:
+  struct ClassicPlayer {
+    std::uint64_t Dead = 0;  // bits 0..51 of its two cards
+    int RankPair = 0;        // RankPairSlot of its ranks
+  };
+
+  // The packed winner of each rank pair in play against one version of the user's hand, and
+  // their sum over every player.
+  struct Winners {
+    std::array<std::uint64_t, RankPairCount> ByRankPair{};
+    std::uint64_t Field = 0;
+  };
+
+  static int ClassOf(const BoardRecord& r) {
+    return RankPairSlot(r.Cards[3].Rank, r.Cards[4].Rank);
+  }
+
+  // The rank findings of every rank pair in play on any record of the class.
+  void PrepareClass(const BoardRecord& record) {
+    constexpr int stage = 3;
+    for (const int rp : rankPairs_) {
+      const int hi = RankOfSlot[rp].first, lo = RankOfSlot[rp].second;
+      const Holding byRanks{true, hi, -1, lo, -1};
+      ShowdownHand& h = theirs_[rp];
+      h = {};
+      const PairCheck pc = CheckPairs(byRanks, record, stage);
+      h.Kind = pc.Kind;
+      h.Primary = pc.Primary;
+      h.Secondary = pc.Secondary;
+      if (record.FirstWindow != -1) {
+        const StraightCheck s = CheckStraight(byRanks, record, stage, false);
+        h.Straight = s.Straight;
+        h.StraightHigh = s.HighRank;
+        h.StraightFlush = s.StraightFlush;
+      }
+      SetHoleCards(h, hi, lo);
+    }
+    noFlushReady_ = false;
+  }
+
+  const Winners& Fill(const ShowdownHand& mine, Winners& w) const {
+    w.Field = 0;
+    for (const int rp : rankPairs_) {
+      w.ByRankPair[rp] = Packed(DecideShowdown(mine, theirs_[rp]));
+      w.Field += w.ByRankPair[rp] * static_cast<std::uint64_t>(holders_[rp]);
+    }
+    return w;
+  }
+
+  void Play(const BoardRecord& record, Counters& n) {
+    const ShowdownHand mine = EvaluateClassic(myHand_, record);
+    // Without a flush the user's hand differs within the class at most in FlushRank, which
+    // only a flush against a flush reads.
+    const Winners* winners = &noFlush_;
+    if (mine.Flush) {
+      winners = &Fill(mine, scratch_);
+    } else if (!noFlushReady_) {
+      Fill(mine, noFlush_);
+      noFlushReady_ = true;
+    }
+    const Winners& w = *winners;
+    std::uint64_t sum = w.Field;
+    std::int64_t shown = static_cast<std::int64_t>(players_.size());
+
+    // Off go the players holding a board card, each once (a player may hold two of them).
+    std::uint64_t boardDead = 0;
+    for (const CardValue& c : record.Cards) {
+      const int card = Index(c);
+      for (const int i : byCard_[card]) {
+        const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
+        if (p.Dead & boardDead) continue;
+        sum -= w.ByRankPair[p.RankPair];
+        --shown;
+      }
+      boardDead |= 1ull << card;
+    }
+
+    if (const int fs = record.FlushSuit; fs != -1) {
+      int onBoard = 0;
+      for (const CardValue& c : record.Cards) onBoard += c.Suit == fs;
+      const std::vector<int>& flushers = onBoard == 3   ? twoOfSuit_[fs]
+                                         : onBoard == 4 ? oneOfSuit_[fs]
+                                                        : allPlayers_;
+      for (const int i : flushers) {
+        const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
+        if (p.Dead & boardDead) continue;
+        sum -= w.ByRankPair[p.RankPair];
+        sum += Packed(DecideShowdown(
+            mine, WithFlush(theirs_[p.RankPair], hands_[static_cast<std::size_t>(i)], record)));
+      }
+    }
+    const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
+    const std::int64_t losses = static_cast<std::int64_t>(sum >> 32);
+    n.Wins += wins;
+    n.Losses += losses;
+    n.Ties += shown - wins - losses;
+  }
+
+  // A holding's rank findings completed by its flush and, with a flush and a straight, by the
+  // straight-flush test (without a straight there is no straight flush to find).
+  static ShowdownHand WithFlush(ShowdownHand h, const Holding& hand, const BoardRecord& record) {
+    const FlushCheck f = CheckFlush(hand, record);
+    h.Flush = f.Flush;
+    h.FlushRank = f.FlushRank;
+    if (h.Flush && h.Straight) {
+      const StraightCheck s = CheckStraight(hand, record, 3, true);
       h.Straight = s.Straight;
       h.StraightHigh = s.HighRank;
       h.StraightFlush = s.StraightFlush;
     }
-    SetHoleCards(h, hand.Rank1, hand.Rank2);
     return h;
   }
 
- private:
+  // The ranks of each slot, higher first.
+  static constexpr std::array<std::pair<int, int>, RankPairCount> RankOfSlot = [] {
+    std::array<std::pair<int, int>, RankPairCount> t{};
+    for (int hi = 2; hi <= 14; ++hi)
+      for (int lo = 2; lo <= hi; ++lo) t[static_cast<std::size_t>(RankPairSlot(hi, lo))] = {hi, lo};
+    return t;
+  }();
+
   Holding myHand_;
-  ShowdownMode mode_;
-  std::vector<Player> players_;
-  std::vector<int> rankPairs_;
-  std::uint64_t myKey_ = 0, myBits_ = 0;
-  std::array<PairCheck, 169> pairs_{};
-  std::array<StraightCheck, 169> straights_{};
+  std::vector<ClassicPlayer> players_;
+  std::vector<Holding> hands_;                // the players' holdings, in the same order
+  std::vector<int> rankPairs_;                // the distinct slots in play
+  std::array<int, RankPairCount> holders_{};  // players per slot
+  std::array<std::vector<int>, 52> byCard_;   // players holding each card
+  std::array<std::vector<int>, 4> oneOfSuit_, twoOfSuit_;  // players holding 1+ (2) of a suit
+  std::vector<int> allPlayers_;
+  std::array<ShowdownHand, RankPairCount> theirs_{};  // the current class's rank findings
+  Winners noFlush_, scratch_;
+  bool noFlushReady_ = false;
 };
 
 BoardRecord MakeRecord(const Board& board, CardValue turn, CardValue river) {
@@ -198,9 +354,14 @@ EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& cap
 EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& records,
                        const HoldingList& list, ShowdownMode mode, const CaptionHook& caption) {
   if (caption) caption(CaptionCalculating);
-  Table table(myHand, list, mode);
   Counters n;
-  for (const BoardRecord& r : records) table.Play(r, n);
+  if (mode == ShowdownMode::Exact) {
+    ExactTable table(myHand, list);
+    for (const BoardRecord& r : records) table.Play(r, n);
+  } else {
+    ClassicTable table(myHand, list);
+    table.PlayAll(records, n);
+  }
   return Finish(n, mode, caption);
 }
 
@@ -376,7 +537,7 @@ StraightCheck CheckStraight(const Holding& hand, const BoardRecord& record, int 
 ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
                             const BoardRecord& record, int stage) {
   (void)stage;  // both enumerations compare on complete boards
-  return DecideShowdown(Table::Evaluate(myHand, record), Table::Evaluate(holding, record));
+  return DecideShowdown(EvaluateClassic(myHand, record), EvaluateClassic(holding, record));
 }
 
 EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const HoldingList& list,

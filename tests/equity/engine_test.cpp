@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "cards/card_input.h"
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClassicCase{"EqualStraightFlushesTie", "2c3c", "4d5d", "9h8h7h6h5h", Tie}),
     [](const testing::TestParamInfo<ClassicCase>& info) { return std::string(info.param.name); });
 
-// The engine's board loop (per-board rank results, holdings inside the board loop) must count
+// The engine's board loops (shared per-board work, results kept per rank pair) must count
 // exactly what playing every showdown one by one counts.
 TEST(Engine, BoardLoopMatchesShowdownsOneByOne) {
   const Holding me = H("9h8h");
@@ -203,6 +204,97 @@ TEST(Engine, BoardLoopMatchesShowdownsOneByOne) {
             (std::array{classic[0], classic[1], classic[2]}));
   const EquityResult e = CalcTurnEquity(me, turn, range, ShowdownMode::Exact);
   EXPECT_EQ((std::array{e.Wins, e.Ties, e.Losses}), (std::array{exact[0], exact[1], exact[2]}));
+}
+
+// Classic counts of playing every live holding on every completion of the board one by one
+// with CompareHands: wins, ties, losses.
+std::array<std::int64_t, 3> ClassicOneByOne(const Holding& me, const Board& board,
+                                            const HoldingList& list) {
+  const RemainingCards rest = GetRemainingCards(me, board);
+  std::vector<BoardRecord> records;
+  auto add = [&](CardValue turn, CardValue river) {
+    BoardRecord r;
+    r.Cards = {board.Cards[0], board.Cards[1], board.Cards[2], turn, river};
+    SetBoardFlushSuit(r);
+    SetBoardStraightWindows(r);
+    records.push_back(r);
+  };
+  if (board.Stage == 3) add(board.Cards[3], board.Cards[4]);
+  if (board.Stage == 2)
+    for (int i = 0; i < rest.Count; ++i) add(board.Cards[3], rest.Cards[i]);
+  if (board.Stage == 1)
+    for (int i = 0; i < rest.Count; ++i)
+      for (int j = i + 1; j < rest.Count; ++j) add(rest.Cards[i], rest.Cards[j]);
+  std::array<std::int64_t, 3> n{};
+  for (const BoardRecord& r : records)
+    for (int k = 0; k < list.Count; ++k) {
+      const Holding& h = list.Holdings[k];
+      if (!h.Live) continue;
+      bool onBoard = false;
+      for (const CardValue& c : r.Cards)
+        onBoard = onBoard || c == CardValue{h.Rank1, h.Suit1} || c == CardValue{h.Rank2, h.Suit2};
+      if (onBoard) continue;
+      const ShowdownWinner w = CompareHands(me, h, r, 3);
+      ++n[w == First ? 0 : w == Tie ? 1 : 2];
+    }
+  return n;
+}
+
+// The classic enumeration settles most showdowns by rank class and rank pair and plays only
+// possible flushes in full; random spots, many of them heavy in one suit (flush boards of three
+// to five cards, the user's hand or the holdings flushing, straight flushes), holdings in either
+// card order and some marked dead, must count exactly what CompareHands counts one by one.
+TEST(Engine, ClassicCountsMatchShowdownsOneByOneOnRandomSpots) {
+  std::mt19937 rng(20240611);
+  auto uniform = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  for (int trial = 0; trial < 36; ++trial) {
+    // Cards of one suit come often, so flushes of every kind turn up.
+    const int suit = uniform(4);
+    std::array<bool, 52> used{};
+    auto deal = [&](int percentOfSuit) {
+      int card;
+      do {
+        card = uniform(100) < percentOfSuit ? suit * 13 + uniform(13) : uniform(52);
+      } while (used[static_cast<std::size_t>(card)]);
+      used[static_cast<std::size_t>(card)] = true;
+      return CardValue{card % 13 + 2, card / 13};
+    };
+    const CardValue m1 = deal(40), m2 = deal(40);
+    const Holding me{true, m1.Rank, m1.Suit, m2.Rank, m2.Suit};
+    Board board;
+    board.Stage = 1 + trial % 3;
+    for (int i = 0; i < 2 + board.Stage; ++i) board.Cards[static_cast<std::size_t>(i)] = deal(60);
+
+    // A random part of all holdings, a third of them lower card first, a few marked dead.
+    const int keepPercent = trial % 3 == 0 ? 8 : trial % 3 == 1 ? 60 : 100;
+    HoldingList list;
+    for (int a = 0; a < 52; ++a)
+      for (int b = a + 1; b < 52; ++b) {
+        if (uniform(100) >= keepPercent) continue;
+        Holding h{true, a % 13 + 2, a / 13, b % 13 + 2, b / 13};
+        if (h.Rank1 < h.Rank2 ? uniform(3) != 0 : uniform(3) == 0) {
+          std::swap(h.Rank1, h.Rank2);
+          std::swap(h.Suit1, h.Suit2);
+        }
+        list.Holdings.push_back(h);
+      }
+    list.Count = static_cast<int>(list.Holdings.size());
+    RemoveDeadHoldings(list, me, board);
+    for (Holding& h : list.Holdings)
+      if (uniform(20) == 0) h.Live = false;
+
+    std::string spot = HoldingText(me) + " on ";
+    for (int i = 0; i < 2 + board.Stage; ++i)
+      spot += CardText(board.Cards[static_cast<std::size_t>(i)].Rank,
+                       board.Cards[static_cast<std::size_t>(i)].Suit);
+    SCOPED_TRACE(spot);
+
+    const EquityResult r = board.Stage == 1 ? CalcFlopEquity(me, board, list, ShowdownMode::Classic)
+                           : board.Stage == 2
+                               ? CalcTurnEquity(me, board, list, ShowdownMode::Classic)
+                               : CalcRiverEquity(me, board, list, ShowdownMode::Classic);
+    EXPECT_EQ((std::array{r.Wins, r.Ties, r.Losses}), ClassicOneByOne(me, board, list));
+  }
 }
 
 // Exact counts, each recomputed here with the slow evaluator over every runout.
