@@ -351,17 +351,27 @@ EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& cap
   return EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
 }
 
+Counters CountExact(const Holding& myHand, const std::vector<BoardRecord>& records,
+                    const HoldingList& list) {
+  Counters n;
+  ExactTable table(myHand, list);
+  for (const BoardRecord& r : records) table.Play(r, n);
+  return n;
+}
+
+Counters CountClassic(const Holding& myHand, const std::vector<BoardRecord>& records,
+                      const HoldingList& list) {
+  Counters n;
+  ClassicTable table(myHand, list);
+  table.PlayAll(records, n);
+  return n;
+}
+
 EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& records,
                        const HoldingList& list, ShowdownMode mode, const CaptionHook& caption) {
   if (caption) caption(CaptionCalculating);
-  Counters n;
-  if (mode == ShowdownMode::Exact) {
-    ExactTable table(myHand, list);
-    for (const BoardRecord& r : records) table.Play(r, n);
-  } else {
-    ClassicTable table(myHand, list);
-    table.PlayAll(records, n);
-  }
+  const Counters n = mode == ShowdownMode::Exact ? CountExact(myHand, records, list)
+                                                 : CountClassic(myHand, records, list);
   return Finish(n, mode, caption);
 }
 
