@@ -1,20 +1,34 @@
-// The main window, Form1: the starting-hand grid and, as the program grows, the card boxes,
-// the results tree, the equity display and the profile controls.
+// The main window, Form1: the card boxes, Cook with its results tree, Calc Equity with its
+// display, the Options menu and the starting-hand grid.
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "cards/card_input.h"
 #include "cards/colour_scheme.h"
 #include "cards/grid.h"
+#include "cook/catalogue.h"
+#include "cook/results_tree.h"
+#include "equity/preflop.h"
 #include "range/blocks.h"
+#include "range/holdings.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 #include "window/label_button.h"
 #include "window/message_layer.h"
 
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
 namespace dv {
+
+class CardBox;
+class ResultsView;
 
 struct WindowOptions {
   // Folder of the two data files; empty means the program's own folder.
@@ -37,20 +51,61 @@ class MainWindow : public QMainWindow {
   const ProfileList& profiles() const { return profiles_; }
   int currentProfile() const { return CurrentProfile; }
   const DataPaths& dataPaths() const { return paths_; }
+  // The model behind TV and the clipboard text of the last successful Cook.
+  const ResultsTree& results() const { return results_; }
 
   // Writes both data files (shutdown). Each is saved whatever happened to the other; a
   // failure is told to the user with the file and the reason.
   void saveDataFiles();
 
+  // "Cook": checks the cards, files the current profile's range and shows the tree.
+  void cmdCheckPossibleHands_Click();
+  // "Calc Equity": the user's and the opponent's equity against the current profile's range.
+  void cmdCalcEquity_Click();
+  void ClearEquityDisplay();
+  // Repaints the grid after a range change, then either restarts tmrCalcEquity (automatic
+  // preflop equity on, no board) or blanks the equity display.
+  void SetBlockColours();
+  // Switches between the default and the new colour scheme and repaints the grid.
+  void SwitchColourScheme();
+  // Highlights one label-button, dropping the highlight of the one before.
+  void HighlightButton(LabelButton* button);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createGrid();
   void applyGridCaptions();
+  void createControls();
+  void createMenus();
+  void connectControls();
   bool loadProfileFile();
   void loadPreferences();
+  void storePreferences();
   QString title() const;
+
+  LabelButton* addLabelButton(const char* name, const char* caption, QRect rect);
+  QLabel* addLabel(const char* name, const char* caption, QRect rect);
+  QAction* addCheckItem(QMenu* menu, const char* name, const char* caption, bool checked);
+
+  // The card check shared by Cook and Calc Equity: the boxes read, normalised and coloured,
+  // their messages, "Bad Input" and "Duplicate card exists". Nothing when the command stops.
+  std::optional<CardInput> checkCards();
+  std::optional<CardInput> ValidateCards();
+  ResultOptions resultOptions() const;
+  ShowdownMode showdownMode() const;
+  void showMessage(std::string_view text);
+
+  void tmrCalcEquity_Timer();
+  void TV_KeyUp(int key);
+  void TV_MouseUp(Qt::MouseButton button, QPoint globalPos);
+  void mnuAdd2Range_Click();
+  void mnuCopyToClipboard_Click();
+  void ShowTreeError();
+  void tmrTVError_Timer();
 
   std::unique_ptr<DialogMessageLayer> ownMessages_;
   MessageLayer* messages_ = nullptr;
@@ -63,9 +118,41 @@ class MainWindow : public QMainWindow {
   ProfileList profiles_;
   int CurrentProfile = -1;
   Preferences prefs_;
+  Catalogue catalogue_;
+  HoldingList holdings_;
+  ResultsTree results_;
+  PreflopTables preflopTables_;
 
   QWidget* central_ = nullptr;
   std::array<LabelButton*, BlockCount> PFHand{};
+  LabelButton* lblOptions = nullptr;
+  LabelButton* cmdCheckPossibleHands = nullptr;
+  LabelButton* cmdCalcEquity = nullptr;
+  LabelButton* HighlightedButton = nullptr;
+  QLabel* lblMyHand = nullptr;
+  QLabel* lblBoardCards = nullptr;
+  CardBox* txtMyHand = nullptr;
+  CardBox* txtBoard = nullptr;
+  QLabel* lblCheckPossibleHands = nullptr;
+  QLabel* lblMyEquity = nullptr;
+  QLabel* lbloppEquity = nullptr;
+  ResultsView* TV = nullptr;
+  QTimer* tmrCalcEquity = nullptr;
+  QTimer* tmrTVError = nullptr;
+
+  QMenu* mnuTV = nullptr;
+  QAction* mnuAdd2Range = nullptr;
+  QAction* mnuCopyToClipboard = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QAction* mnuSimplifyOutput = nullptr;
+  QAction* mnuSimplifyFurther = nullptr;
+  QAction* mnuHideEmptyCats = nullptr;
+  QAction* mnuCategoryIcons = nullptr;
+  QAction* mnuWinLoseIcons = nullptr;
+  QAction* mnuSwitchColourScheme = nullptr;
+  QAction* mnuCalcEquityOnCook = nullptr;
+  QAction* mnuAutoPFEquityCalc = nullptr;
+  QAction* mnuExactShowdown = nullptr;
 };
 
 }  // namespace dv

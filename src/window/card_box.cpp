@@ -1,0 +1,53 @@
+#include "window/card_box.h"
+
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include "cards/notation.h"
+#include "window/qt_colours.h"
+
+namespace dv {
+
+CardBox::CardBox(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(false);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setWordWrapMode(QTextOption::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  document()->setDocumentMargin(2);
+  QFont f("Verdana");
+  f.setPointSizeF(8.5);
+  setFont(f);
+}
+
+QSize CardBox::sizeHint() const { return {49, 25}; }
+
+void CardBox::ColourCodeRT() {
+  const QString s = toPlainText();
+  QTextCursor cursor(document());
+  for (qsizetype k = 0; k + 1 < s.size(); k += 2) {
+    const QChar suitChar = s[k + 1];
+    const int suit = suitChar.unicode() < 0x80 ? SuitOf(static_cast<char>(suitChar.unicode())) : -1;
+    QTextCharFormat format;
+    format.setForeground(ToQColor(SuitColour(suit)));
+    cursor.setPosition(static_cast<int>(k));
+    cursor.setPosition(static_cast<int>(k + 2), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+  }
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  setTextCursor(end);
+}
+
+void CardBox::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(event->key());
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit enterPressed();
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+}  // namespace dv

@@ -1,0 +1,44 @@
+// The main window's own captions and messages, spelled as the user sees them.
+#pragma once
+
+namespace dv::texts {
+
+inline constexpr char Title[] = "Davud Varnok";
+
+// Messages of Cook and Calc Equity.
+inline constexpr char BadInput[] = "Bad Input";
+inline constexpr char DuplicateCard[] = "Duplicate card exists";
+
+// Captions of the controls.
+inline constexpr char Options[] = "Options";
+inline constexpr char MyHand[] = "My Hand";
+inline constexpr char BoardCards[] = "Board Cards";
+inline constexpr char Cook[] = "Cook";
+inline constexpr char CalcEquity[] = "Calc Equity";
+inline constexpr char MyEquity[] = "My Equity:";
+inline constexpr char OppEquity[] = "Opp Equity:";
+inline constexpr char MyEquityStart[] = "100%";
+inline constexpr char OppEquityStart[] = "0%";
+
+// The results tree's menu.
+inline constexpr char TVMenu[] = "TV";
+inline constexpr char AddToRange[] = "Add to Range";
+inline constexpr char CopyToClipboard[] = "Copy Results to Clipboard";
+
+// The Options menu.
+inline constexpr char DisplayOptions[] = "Display Options";
+inline constexpr char Simplify[] = "Simplify";
+inline constexpr char SimplifyOutput[] = "Simplify Output";
+inline constexpr char SimplifyFurther[] = "Simplify Further for Clipboard Export";
+inline constexpr char HideEmptyCats[] = "Hide Empty Categories";
+inline constexpr char Appearance[] = "Appearance";
+inline constexpr char CategoryIcons[] = "Category Icons";
+inline constexpr char WinLoseIcons[] = "Win Lose Icons";
+inline constexpr char SwitchToNewScheme[] = "Switch to New Colour Scheme";
+inline constexpr char SwitchToDefaultScheme[] = "Switch to Default Colour Scheme";
+inline constexpr char Operation[] = "Operation";
+inline constexpr char CalcEquityOnCook[] = "Auto Calc Equity on Cook";
+inline constexpr char AutoPFEquityCalc[] = "Auto Calc Equity Preflop on Range Change";
+inline constexpr char ExactShowdown[] = "Exact Showdown (best five cards, split pots)";
+
+}  // namespace dv::texts
