@@ -1,5 +1,6 @@
 // Speed of the equity calculations: AcKd against every holding on Tc8h3s (flop, both
-// showdowns) and on Tc8h3s2d (turn), preflop table lookups, and loading the tables.
+// showdowns) and on Tc8h3s2d (turn), on the one-suit flop Td8d3d (flushes on most boards, the
+// slow side of the classic showdown), preflop table lookups, and loading the tables.
 #include <benchmark/benchmark.h>
 
 #include "cards/card_input.h"
@@ -29,10 +30,13 @@ dv::Board MakeBoard(const char* text) {
   return b;
 }
 
-template <dv::ShowdownMode Mode, bool Turn>
+enum class Spot { Flop, Turn, OneSuitFlop };
+
+template <dv::ShowdownMode Mode, Spot Where>
 void BM_Postflop(benchmark::State& state) {
+  constexpr bool Turn = Where == Spot::Turn;
   (void)dv::ExactTables();
-  const dv::Board board = MakeBoard(Turn ? "Tc8h3s2d" : "Tc8h3s");
+  const dv::Board board = MakeBoard(Turn ? "Tc8h3s2d" : Where == Spot::Flop ? "Tc8h3s" : "Td8d3d");
   const dv::HoldingList range = FullRange(Hand(), board);
   std::int64_t showdowns = 0;
   for (auto _ : state) {
@@ -42,22 +46,29 @@ void BM_Postflop(benchmark::State& state) {
     benchmark::DoNotOptimize(r);
   }
   state.counters["showdowns"] = static_cast<double>(showdowns);
-  state.counters["ns_per_showdown"] = benchmark::Counter(
-      static_cast<double>(showdowns) * 1e-9,
+  // Seconds per showdown, printed with an SI prefix (2.4n: 2.4 ns).
+  state.counters["time_per_showdown"] = benchmark::Counter(
+      static_cast<double>(showdowns),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, false>)
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::Flop>)
     ->Name("FlopFullRangeExact")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, false>)
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, Spot::Flop>)
     ->Name("FlopFullRangeClassic")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, true>)
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::Turn>)
     ->Name("TurnFullRangeExact")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, true>)
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, Spot::Turn>)
     ->Name("TurnFullRangeClassic")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::OneSuitFlop>)
+    ->Name("OneSuitFlopFullRangeExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, Spot::OneSuitFlop>)
+    ->Name("OneSuitFlopFullRangeClassic")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PreflopFullRange(benchmark::State& state) {
   dv::PreflopTables tables;
