@@ -21,6 +21,17 @@ bool PictureApplies(const SuitPicture& picture, int handClass) {
 
 }  // namespace
 
+void MergeRangeUpdate(RangeUpdate& into, const RangeUpdate& later) {
+  into.BlocksRepainted |= later.BlocksRepainted;
+  into.PanelRepainted |= later.PanelRepainted;
+  if (later.RangeText) into.RangeText = later.RangeText;
+  if (later.RangeTextColour) into.RangeTextColour = later.RangeTextColour;
+  if (later.SliderPosition) into.SliderPosition = later.SliderPosition;
+  if (later.Equity != EquityFollowUp::None) into.Equity = later.Equity;
+  into.RunCalcEquity |= later.RunCalcEquity;
+  into.FocusBoard |= later.FocusBoard;
+}
+
 RangeEditor::RangeEditor(const HandGrid& grid, const ColourScheme& scheme)
     : grid_(grid), scheme_(scheme) {
   blockColours_ = grid_.BlockBaseColours;

@@ -75,6 +75,10 @@ struct RangeUpdate {
   bool FocusBoard = false;     // move the keyboard focus to txtBoard
 };
 
+// Folds the update of a later step of the same command into the earlier one: what the later
+// step sets wins, repaint requests add up.
+void MergeRangeUpdate(RangeUpdate& into, const RangeUpdate& later);
+
 class RangeEditor {
  public:
   // grid and scheme are the window's own; they must outlive the editor. Rebuilding them in
