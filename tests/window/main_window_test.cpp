@@ -2,14 +2,20 @@
 // positions and base colours of the starting-hand grid.
 #include "window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "cards/grid.h"
 #include "message_recorder.h"
 #include "window/label_button.h"
 #include "window/qt_colours.h"
+#include "window_fixture.h"
 
 using namespace dv;
 
@@ -68,6 +74,186 @@ class MainWindowTest : public QObject {
     QCOMPARE(list[0]->backColour(), QColor(0xC0, 0xFF, 0xC0));   // pair
     QCOMPARE(list[1]->backColour(), QColor(0xFF, 0x80, 0x80));   // suited
     QCOMPARE(list[13]->backColour(), QColor(0xA8, 0xDB, 0xD5));  // offsuit
+  }
+
+  void controlsAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("lblOptions") << "lblOptions"
+                                << "Options" << QRect(0, 0, 73, 17);
+    QTest::newRow("lblMyHand") << "lblMyHand"
+                               << "My Hand" << QRect(24, 24, 65, 17);
+    QTest::newRow("txtMyHand") << "txtMyHand"
+                               << "AcKd" << QRect(24, 40, 49, 25);
+    QTest::newRow("lblBoardCards") << "lblBoardCards"
+                                   << "Board Cards" << QRect(112, 24, 97, 17);
+    QTest::newRow("txtBoard") << "txtBoard"
+                              << "Tc8h3s" << QRect(112, 40, 97, 25);
+    QTest::newRow("Cook") << "cmdCheckPossibleHands"
+                          << "Cook" << QRect(240, 40, 57, 25);
+    QTest::newRow("Calc Equity") << "cmdCalcEquity"
+                                 << "Calc Equity" << QRect(312, 40, 97, 25);
+    QTest::newRow("totals") << "lblCheckPossibleHands"
+                            << "" << QRect(464, 0, 161, 41);
+    QTest::newRow("lblMyEquity") << "lblMyEquity"
+                                 << "" << QRect(416, 8, 41, 14);
+    QTest::newRow("lbloppEquity") << "lbloppEquity"
+                                  << "" << QRect(416, 24, 49, 17);
+    QTest::newRow("TV") << "TV"
+                        << "" << QRect(0, 72, 305, 428);
+  }
+  void controlsAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, rect);
+    MainWindow w({dataDir_.path(), &messages_});
+    QWidget* control = w.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
+    if (auto* box = qobject_cast<QTextEdit*>(control)) QCOMPARE(box->toPlainText(), text);
+  }
+
+  void staticLabels() {
+    MainWindow w({dataDir_.path(), &messages_});
+    QStringList texts;
+    for (QLabel* l : w.findChildren<QLabel*>("labelx")) texts << l->text();
+    QCOMPARE(texts, QStringList({"My Equity:", "Opp Equity:"}));
+  }
+
+  void boxesColouredBySuit() {
+    WindowData data;
+    QVERIFY(data.write("", "", {"txtMyHand|Ah2c", "txtBoard|Td9sKH"}));
+    auto w = data.open();
+    const auto colours = [](QTextEdit* box) {
+      QList<QColor> list;
+      QTextCursor c(box->document());
+      for (int i = 1; i <= box->toPlainText().size(); ++i) {
+        c.setPosition(i);
+        list << c.charFormat().foreground().color();
+      }
+      return list;
+    };
+    const QColor red(255, 0, 0), green(0, 192, 0), blue(0, 0, 255), black(0, 0, 0);
+    const QColor text = ToQColor(SystemWindowTextColour);
+    QCOMPARE(colours(w->findChild<QTextEdit*>("txtMyHand")),
+             QList<QColor>({red, red, green, green}));
+    // "KH": an upper-case suit is no suit, so black.
+    QCOMPARE(colours(w->findChild<QTextEdit*>("txtBoard")),
+             QList<QColor>({blue, blue, text, text, black, black}));
+  }
+
+  void menusHoldTheOptions() {
+    MainWindow w({dataDir_.path(), &messages_});
+    struct Item {
+      const char* name;
+      const char* caption;
+      bool checked;
+    };
+    const Item items[] = {
+        {"mnuSimplifyOutput", "Simplify Output", true},
+        {"mnuSimplifyFurther", "Simplify Further for Clipboard Export", false},
+        {"mnuHideEmptyCats", "Hide Empty Categories", true},
+        {"mnuCategoryIcons", "Category Icons", false},
+        {"mnuWinLoseIcons", "Win Lose Icons", false},
+        {"mnuCalcEquityOnCook", "Auto Calc Equity on Cook", false},
+        {"mnuAutoPFEquityCalc", "Auto Calc Equity Preflop on Range Change", false},
+        {"mnuExactShowdown", "Exact Showdown (best five cards, split pots)", true},
+    };
+    for (const Item& item : items) {
+      auto* a = w.findChild<QAction*>(item.name);
+      QVERIFY2(a, item.name);
+      QCOMPARE(a->text(), QString(item.caption));
+      QVERIFY(a->isCheckable());
+      QCOMPARE(a->isChecked(), item.checked);
+    }
+    QCOMPARE(w.findChild<QAction*>("mnuAdd2Range")->text(), QString("Add to Range"));
+    QCOMPARE(w.findChild<QAction*>("mnuCopyToClipboard")->text(),
+             QString("Copy Results to Clipboard"));
+  }
+
+  void optionToggledIsSavedAtClose_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Hide Empty Categories") << "mnuHideEmptyCats"
+                                           << "mnuHideEmptyCats|False";
+    QTest::newRow("Win Lose Icons") << "mnuWinLoseIcons"
+                                    << "mnuWinLoseIcons|True";
+    QTest::newRow("Auto Calc Equity Preflop") << "mnuAutoPFEquityCalc"
+                                              << "mnuAutoPFEquityCalc|True";
+    QTest::newRow("Exact Showdown") << "mnuExactShowdown"
+                                    << "mnuExactShowdown|False";
+  }
+  void optionToggledIsSavedAtClose() {
+    QFETCH(QString, item);
+    QFETCH(QString, line);
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    {
+      auto w = data.open();
+      w->findChild<QAction*>(item)->trigger();
+      w->close();
+    }
+    QFile f(data.dir.filePath("MyPrefs.ini"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromLatin1(f.readAll());
+    QVERIFY2(saved.contains(line + "\r\n"), qPrintable(saved));
+    auto again = data.open();  // and it comes back
+    QCOMPARE(again->findChild<QAction*>(item)->isChecked(), line.endsWith("True"));
+  }
+
+  void colourSchemeSwitchRepaintsAndIsRemembered() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    {
+      auto w = data.open();
+      auto* item = w->findChild<QAction*>("mnuSwitchColourScheme");
+      QCOMPARE(item->text(), QString("Switch to New Colour Scheme"));
+      item->trigger();
+      QCOMPARE(item->text(), QString("Switch to Default Colour Scheme"));
+      QCOMPARE(w->block(0)->backColour(), QColor(0xC0, 0xC0, 0xC0));
+      QCOMPARE(w->block(13)->backColour(), QColor(0x80, 0x80, 0x80));
+      w->close();
+    }
+    auto w = data.open();
+    QCOMPARE(w->findChild<QAction*>("mnuSwitchColourScheme")->text(),
+             QString("Switch to Default Colour Scheme"));
+    QCOMPARE(w->block(1)->backColour(), QColor(0xA2, 0xA2, 0xA2));
+    w->findChild<QAction*>("mnuSwitchColourScheme")->trigger();
+    QCOMPARE(w->block(1)->backColour(), QColor(0xFF, 0x80, 0x80));
+  }
+
+  void treeFollowsTheHeightOnly() {
+    MainWindow w({dataDir_.path(), &messages_});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* tv = w.findChild<QTreeWidget*>("TV");
+    w.resize(1000, 650);
+    QTRY_COMPARE(w.height(), 650);
+    QCOMPARE(w.width(), 895);
+    // (650 px * 15 + 510 frame - 1080 top - 777) twips.
+    QCOMPARE(tv->height(), 560);
+    w.resize(895, 300);
+    QTRY_COMPARE(w.height(), 500);
+    QCOMPARE(tv->height(), 410);
+  }
+
+  void hoverHighlightsOneButtonAtATime() {
+    MainWindow w({dataDir_.path(), &messages_});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* cook = w.findChild<LabelButton*>("cmdCheckPossibleHands");
+    auto* calc = w.findChild<LabelButton*>("cmdCalcEquity");
+    QCOMPARE(cook->backColour(), QColor(0xA9, 0xD1, 0xFE));
+    QVERIFY(!cook->autoFillBackground());
+    QTest::mouseMove(cook, cook->rect().center());
+    QTRY_VERIFY(cook->autoFillBackground());
+    QTest::mouseMove(calc, calc->rect().center());
+    QTRY_VERIFY(calc->autoFillBackground());
+    QVERIFY(!cook->autoFillBackground());
+    QTest::mouseMove(w.centralWidget(), QPoint(880, 490));  // bare background
+    QTRY_VERIFY(!calc->autoFillBackground());
   }
 };
 

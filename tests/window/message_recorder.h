@@ -10,9 +10,10 @@ namespace dv {
 
 class MessageRecorder : public MessageLayer {
  public:
-  QStringList shown;              // texts of the message boxes, in order
-  QStringList asked;              // texts of the Yes/No questions, in order
-  std::deque<bool> yesNoAnswers;  // answers to give; an unexpected question fails the test
+  QStringList shown;                // texts of the message boxes, in order
+  QStringList asked;                // texts of the Yes/No questions, in order
+  std::deque<bool> yesNoAnswers;    // answers to give; an unexpected question fails the test
+  std::deque<QString> textAnswers;  // answers to input boxes, in order
 
   void ShowMessage(const QString& text, const QString&) override { shown << text; }
   bool AskYesNo(const QString& text, const QString&) override {
@@ -27,8 +28,13 @@ class MessageRecorder : public MessageLayer {
   }
   std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {
     asked << prompt;
-    unexpected = true;
-    return std::nullopt;
+    if (textAnswers.empty()) {
+      unexpected = true;
+      return std::nullopt;
+    }
+    const QString answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
   }
 
   bool unexpected = false;
