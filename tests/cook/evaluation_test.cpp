@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cook_test_util.h"
+#include "test_cards.h"
 
 namespace dv {
 namespace {

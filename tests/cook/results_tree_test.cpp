@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "cook_test_util.h"
+#include "test_cards.h"
 #include "version.h"
 
 namespace dv {

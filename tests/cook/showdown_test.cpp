@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cook_test_util.h"
+#include "test_cards.h"
 
 namespace dv {
 namespace {

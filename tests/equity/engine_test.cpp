@@ -8,23 +8,13 @@
 #include "cards/card_input.h"
 #include "equity/exact_eval.h"
 #include "slow_eval.h"
+#include "test_cards.h"
 
 namespace dv {
 namespace {
 
-Holding H(const char* text, bool live = true) {
-  std::string t = text;
-  Holding h;
-  EXPECT_TRUE(ParseHolding(t, h)) << text;
-  h.Live = live;
-  return h;
-}
-
-Board B(const char* text) {
-  Board b;
-  EXPECT_TRUE(ParseBoard(text, b)) << text;
-  return b;
-}
+using test::B;
+using test::H;
 
 HoldingList List(std::vector<Holding> holdings) {
   HoldingList l;

@@ -6,18 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "test_cards.h"
+
 namespace dv {
 namespace {
 
-CardValue C(const char* text) { return {RankOf(text[0]), SuitOf(text[1])}; }
+using test::B;
+using test::H;
 
-Holding H(const char* text, bool live = true) {
-  std::string t = text;
-  Holding h;
-  EXPECT_TRUE(ParseHolding(t, h)) << text;
-  h.Live = live;
-  return h;
-}
+CardValue C(const char* text) { return {RankOf(text[0]), SuitOf(text[1])}; }
 
 std::int32_t Key(const char* first, const char* second) {
   return MakePreflopKey(C(first), C(first + 2), C(second), C(second + 2));

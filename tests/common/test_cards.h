@@ -1,4 +1,4 @@
-// Card helpers for the cook tests: texts in, records out, failing the test on a typo.
+// Card helpers for the core tests: texts in, records out, failing the test on a typo.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 
 namespace dv::test {
 
-inline Holding H(std::string_view text) {
+inline Holding H(std::string_view text, bool live = true) {
   std::string t(text);
   Holding h;
   EXPECT_TRUE(ParseHolding(t, h)) << text;
-  h.Live = true;
+  h.Live = live;
   return h;
 }
 
