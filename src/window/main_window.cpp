@@ -18,6 +18,7 @@
 #include "cook/showdown.h"
 #include "equity/display.h"
 #include "equity/engine.h"
+#include "range/add_to_range.h"
 #include "window/card_box.h"
 #include "window/icons.h"
 #include "window/qt_colours.h"
@@ -91,8 +92,10 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
   grid_ = BuildHandGrid(scheme_);
   createGrid();
   applyGridCaptions();
+  createRangeControls();
   if (!loadProfileFile()) return;
   CurrentProfile = FirstProfile(profiles_);
+  showCurrentProfile();
   loadPreferences();
   txtMyHand->ColourCodeRT();
   txtBoard->ColourCodeRT();
@@ -393,10 +396,14 @@ ShowdownMode MainWindow::showdownMode() const {
 }
 
 void MainWindow::cmdCheckPossibleHands_Click() {
+  const PlayerProfile* profile = currentProfilePtr();
+  if (!profile) {
+    showMessage(texts::NoProfile);
+    return;
+  }
   const std::optional<CardInput> cards = checkCards();
   if (!cards) return;
-  const CookCounts counts = CookRange(profiles_.Profiles[CurrentProfile], cards->Hand, cards->Board,
-                                      catalogue_, holdings_);
+  const CookCounts counts = CookRange(*profile, cards->Hand, cards->Board, catalogue_, holdings_);
   const ResultOptions options = resultOptions();
   const ShowdownMode mode = showdownMode();
   const MarkFunction mark = [&](const Holding& h) {
@@ -425,17 +432,13 @@ void MainWindow::TV_MouseUp(Qt::MouseButton button, QPoint globalPos) {
 void MainWindow::mnuAdd2Range_Click() {
   const QTreeWidgetItem* selected = TV->currentItem();
   if (TV->topLevelItemCount() == 0 || !selected) return;
-  PlayerProfile& profile = profiles_.Profiles[CurrentProfile];
-  for (const std::string& text : AddToRangeTexts(results_, ResultsView::keyOf(selected))) {
-    std::string handText = NodeHandText(text);
-    Holding holding;
-    if (!ParseHolding(handText, holding)) {
-      ShowTreeError();  // what was added before stays in the range
-      return;
-    }
-    AddHoldingToRange(holding, profile);
-  }
-  SetBlockColours();
+  std::vector<std::string> handTexts;
+  for (const std::string& text : AddToRangeTexts(results_, ResultsView::keyOf(selected)))
+    handTexts.push_back(NodeHandText(text));
+  const AddToRangeResult added =
+      AddHandTextsToRange(editor_, currentProfilePtr(), handTexts, rangeContext());
+  applyRangeUpdate(added.Range);
+  if (added.Failed) ShowTreeError();
 }
 
 void MainWindow::mnuCopyToClipboard_Click() {
@@ -464,6 +467,11 @@ void MainWindow::ClearEquityDisplay() {
 
 void MainWindow::cmdCalcEquity_Click() {
   ClearEquityDisplay();
+  const PlayerProfile* profile = currentProfilePtr();
+  if (!profile) {
+    showMessage(texts::NoProfile);
+    return;
+  }
   const std::optional<CardInput> cards = checkCards();
   if (!cards || cards->Hand.Rank1 == NoCard) return;
 
@@ -471,8 +479,7 @@ void MainWindow::cmdCalcEquity_Click() {
   cmdCalcEquity->setBackColour(CalcEquityBusy);
   cmdCalcEquity->setOpaque(true);
   cmdCalcEquity->repaint();
-  const PlayerProfile& profile = profiles_.Profiles[CurrentProfile];
-  ExpandRange(profile, holdings_);
+  ExpandRange(*profile, holdings_);
   RemoveDeadHoldings(holdings_, cards->Hand, cards->Board);
   double mine = 0, theirs = 0;
   if (cards->Board.Stage == 0) {
@@ -509,15 +516,13 @@ void MainWindow::tmrCalcEquity_Timer() {
 }
 
 void MainWindow::SetBlockColours() {
-  // The range's own block colours come with the grid's range painting; until then the blocks
-  // show their base colours.
-  applyGridCaptions();
-  if (mnuAutoPFEquityCalc->isChecked() && txtBoard->text().isEmpty()) {
-    tmrCalcEquity->stop();
-    tmrCalcEquity->start();
-  } else {
+  PlayerProfile* profile = currentProfilePtr();
+  if (!profile) {
+    // No range to paint from: the grid keeps what it shows, but no equity stays on show.
     ClearEquityDisplay();
+    return;
   }
+  applyRangeUpdate(editor_.SetBlockColours(*profile, rangeContext()));
 }
 
 // ---- Shell: colour schemes, highlight, resizing
@@ -532,6 +537,7 @@ void MainWindow::SwitchColourScheme() {
   }
   scheme_.ColourSchemeDefault = !scheme_.ColourSchemeDefault;
   grid_ = BuildHandGrid(scheme_);
+  editor_.DeselectAllBlocks();
   SetBlockColours();
 }
 

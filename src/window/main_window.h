@@ -15,6 +15,8 @@
 #include "equity/preflop.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
+#include "range/range_editor.h"
+#include "storage/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 #include "window/label_button.h"
@@ -28,6 +30,9 @@ class QTimer;
 namespace dv {
 
 class CardBox;
+class PlayerBox;
+class RangeBox;
+class RangeSlider;
 class ResultsView;
 
 struct WindowOptions {
@@ -100,6 +105,29 @@ class MainWindow : public QMainWindow {
   void showMessage(std::string_view text);
 
   void tmrCalcEquity_Timer();
+
+  // Range editing and the player selector (main_window_range.cpp): each handler is one call of
+  // the range editor or the selector, and the update it returns applied to the widgets.
+  void createRangeControls();
+  void connectRangeControls();
+  void showCurrentProfile();
+  PlayerProfile* currentProfilePtr();
+  RangeContext rangeContext();
+  void applyRangeUpdate(const RangeUpdate& update);
+  void applySelectorUpdate(const SelectorUpdate& update);
+  void PFHand_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void picSuit_Click(int k);
+  void ClearBlocks(RangeEditor::ClearWhich which);
+  void QuickSelect(QuickSelectButton button);
+  void Slider1_MouseMove(int buttons);
+  void Slider1_KeyDown();
+  void Slider1_KeyUp();
+  void tmrSliderMoving_Timer();
+  void txtRange_KeyUp(int key);
+  void cmbPlayer_Click(int index);
+  void cmbPlayer_KeyUp(int key);
+  void lblSave_Click();
+  void lblDelete_Click();
   void TV_KeyUp(int key);
   void TV_MouseUp(Qt::MouseButton button, QPoint globalPos);
   void mnuAdd2Range_Click();
@@ -122,6 +150,9 @@ class MainWindow : public QMainWindow {
   HoldingList holdings_;
   ResultsTree results_;
   PreflopTables preflopTables_;
+  // Holds references to grid_ and scheme_, so it is declared after them.
+  RangeEditor editor_{grid_, scheme_};
+  std::string contextText_;  // the box text the last RangeContext views
 
   QWidget* central_ = nullptr;
   std::array<LabelButton*, BlockCount> PFHand{};
@@ -139,6 +170,22 @@ class MainWindow : public QMainWindow {
   ResultsView* TV = nullptr;
   QTimer* tmrCalcEquity = nullptr;
   QTimer* tmrTVError = nullptr;
+
+  std::array<LabelButton*, SuitPictureCount> picSuit{};
+  QLabel* lblSeen = nullptr;
+  RangeSlider* Slider1 = nullptr;
+  RangeBox* txtRange = nullptr;
+  PlayerBox* cmbPlayer = nullptr;
+  LabelButton* lblSave = nullptr;
+  LabelButton* lblDelete = nullptr;
+  LabelButton* cmdAll = nullptr;
+  LabelButton* cmdAnySuited = nullptr;
+  LabelButton* cmdAnyBroadway = nullptr;
+  LabelButton* cmdAnyPair = nullptr;
+  LabelButton* cmdClearOnBlocks = nullptr;
+  LabelButton* cmdClearAllBlocks = nullptr;
+  LabelButton* cmdClearSeenBlocks = nullptr;
+  QTimer* tmrSliderMoving = nullptr;
 
   QMenu* mnuTV = nullptr;
   QAction* mnuAdd2Range = nullptr;

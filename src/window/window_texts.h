@@ -19,6 +19,15 @@ inline constexpr char MyEquity[] = "My Equity:";
 inline constexpr char OppEquity[] = "Opp Equity:";
 inline constexpr char MyEquityStart[] = "100%";
 inline constexpr char OppEquityStart[] = "0%";
+inline constexpr char OpponentRange[] = "Opponent Range:";
+inline constexpr char PlayerProfileStart[] = "Player Profile";
+inline constexpr char ClearOn[] = "Clear On";
+inline constexpr char ClearAll[] = "Clear All";
+inline constexpr char ClearSeen[] = "Clear Seen";
+
+// Cook and Calc Equity while the player selector names no profile.
+inline constexpr char NoProfile[] =
+    "No player profile is chosen. Select a player from the list, or type a new name and Save it.";
 
 // The results tree's menu.
 inline constexpr char TVMenu[] = "TV";

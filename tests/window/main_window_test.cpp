@@ -58,7 +58,10 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(int, left);
     QFETCH(int, top);
-    MainWindow w({dataDir_.path(), &messages_});
+    WindowData data;  // a profile with an empty range, so every block shows its base colour
+    QVERIFY(data.write("", "", {}));
+    auto window = data.open();
+    MainWindow& w = *window;
     const auto list = blocks(w);
     QCOMPARE(list.size(), BlockCount);
     LabelButton* b = list[index];
@@ -69,8 +72,10 @@ class MainWindowTest : public QObject {
   }
 
   void baseColoursFollowClass() {
-    MainWindow w({dataDir_.path(), &messages_});
-    const auto list = blocks(w);
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    const auto list = blocks(*w);
     QCOMPARE(list[0]->backColour(), QColor(0xC0, 0xFF, 0xC0));   // pair
     QCOMPARE(list[1]->backColour(), QColor(0xFF, 0x80, 0x80));   // suited
     QCOMPARE(list[13]->backColour(), QColor(0xA8, 0xDB, 0xD5));  // offsuit
@@ -102,6 +107,32 @@ class MainWindowTest : public QObject {
                                   << "" << QRect(416, 24, 49, 17);
     QTest::newRow("TV") << "TV"
                         << "" << QRect(0, 72, 305, 428);
+    QTest::newRow("Slider1") << "Slider1"
+                             << "" << QRect(416, 56, 113, 17);
+    QTest::newRow("txtRange") << "txtRange"
+                              << "" << QRect(536, 48, 49, 25);
+    QTest::newRow("cmbPlayer") << "cmbPlayer"
+                               << "" << QRect(640, 104, 241, 21);
+    QTest::newRow("lblDelete") << "lblDelete"
+                               << "Delete" << QRect(736, 80, 73, 17);
+    QTest::newRow("lblSave") << "lblSave"
+                             << "Save" << QRect(816, 80, 73, 17);
+    QTest::newRow("cmdAll") << "cmdAll"
+                            << "All" << QRect(640, 136, 113, 25);
+    QTest::newRow("cmdAnySuited") << "cmdAnySuited"
+                                  << "Any Suited" << QRect(640, 168, 113, 25);
+    QTest::newRow("cmdAnyBroadway") << "cmdAnyBroadway"
+                                    << "Any Broadway" << QRect(640, 200, 113, 25);
+    QTest::newRow("cmdAnyPair") << "cmdAnyPair"
+                                << "Any Pair" << QRect(640, 232, 113, 25);
+    QTest::newRow("cmdClearOnBlocks") << "cmdClearOnBlocks"
+                                      << "Clear On" << QRect(640, 264, 73, 25);
+    QTest::newRow("cmdClearAllBlocks") << "cmdClearAllBlocks"
+                                       << "Clear All" << QRect(720, 264, 73, 25);
+    QTest::newRow("cmdClearSeenBlocks") << "cmdClearSeenBlocks"
+                                        << "Clear Seen" << QRect(800, 264, 89, 25);
+    QTest::newRow("lblSeen") << "lblSeen"
+                             << "Seen" << QRect(808, 336, 81, 17);
   }
   void controlsAtTheirPlaces() {
     QFETCH(QString, name);
@@ -119,7 +150,9 @@ class MainWindowTest : public QObject {
     MainWindow w({dataDir_.path(), &messages_});
     QStringList texts;
     for (QLabel* l : w.findChildren<QLabel*>("labelx")) texts << l->text();
-    QCOMPARE(texts, QStringList({"My Equity:", "Opp Equity:"}));
+    QCOMPARE(texts, QStringList({"My Equity:", "Opp Equity:", "Opponent Range:", "Player Profile:",
+                                 "Shift,Ctrl,Alt to modify selection. Right click for "
+                                 "semi-permanent range definitions. Ctrl+Alt just to see"}));
   }
 
   void boxesColouredBySuit() {

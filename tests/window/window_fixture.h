@@ -10,6 +10,7 @@
 
 #include "message_recorder.h"
 #include "range/notation.h"
+#include "range/range_size.h"
 #include "storage/profile_file.h"
 #include "window/main_window.h"
 
@@ -27,6 +28,9 @@ struct WindowData {
     if (!on.Blocks || !seen.Blocks) return false;
     list.Profiles[p].OnBlocks = *on.Blocks;
     list.Profiles[p].SeenBlocks = *seen.Blocks;
+    // A profile whose box text was never shown would be given the first ranking row when the
+    // window chooses it; the counted figure keeps the ranges exactly as written.
+    list.Profiles[p].RangeText = RangePercentageText(list.Profiles[p]);
     const std::optional<std::string> bytes = SerialiseProfiles(list);
     if (!bytes || !writeFile("Player_Profiles.ini", QByteArray::fromStdString(*bytes)))
       return false;

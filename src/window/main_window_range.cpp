@@ -1,0 +1,281 @@
+// The main window's range controls: the grid's clicks, the suit pictures, the Clear and
+// quick-select buttons, the ranking slider, the range percentage box and the player selector.
+// Every decision is the range editor's or the player selector's; this file turns widget events
+// into their calls and their updates into widget properties.
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "cards/grid.h"
+#include "range/add_to_range.h"
+#include "storage/selector_refill.h"
+#include "window/card_box.h"
+#include "window/main_window.h"
+#include "window/qt_colours.h"
+#include "window/range_controls.h"
+#include "window/window_texts.h"
+
+namespace dv {
+
+namespace {
+// Save and Delete are plain grey labels without the hover highlight.
+const QColor SelectorButtonGrey = ToQColor(0x808080u);
+
+// The suit pictures sit in four rows of four below the Clear buttons: picture k shows
+// suit k / 4 (row) with suit k % 4 (column).
+constexpr int PictureLeft = 9600, PictureTop = 4440, PictureWidth = 540, PictureHeight = 360;
+constexpr int PicturePitchX = 600, PicturePitchY = 390;
+
+char LocaleDecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
+                                                        : '.';
+}
+
+void SetTextColour(QWidget* widget, ColourValue colour) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Text, ToQColor(colour));
+  widget->setPalette(pal);
+}
+
+QString FromCore(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+void MainWindow::createRangeControls() {
+  addLabel("labelx", texts::OpponentRange, TwipsRect(6240, 600, 1695, 255));
+  Slider1 = new RangeSlider(central_);
+  Slider1->setObjectName("Slider1");
+  Slider1->setGeometry(TwipsRect(6240, 840, 1695, 255));
+  Slider1->setRange(0, RankingCount - 1);
+  txtRange = new RangeBox(central_);
+  txtRange->setObjectName("txtRange");
+  txtRange->setGeometry(TwipsRect(8040, 720, 735, 375));
+
+  addLabel("labelx", PlayerSelectorCaption.data(), TwipsRect(9600, 1260, 1455, 255));
+  const auto addGreyButton = [this](const char* name, std::string_view caption, QRect rect) {
+    auto* b =
+        new LabelButton(QString::fromUtf8(caption.data(), qsizetype(caption.size())), central_);
+    b->setObjectName(name);
+    b->setGeometry(rect);
+    b->setBackColour(SelectorButtonGrey);
+    b->setOpaque(true);
+    b->hide();  // the first lookup decides which one shows
+    return b;
+  };
+  lblDelete = addGreyButton("lblDelete", DeleteCaption, TwipsRect(11040, 1200, 1095, 255));
+  lblSave = addGreyButton("lblSave", SaveCaption, TwipsRect(12240, 1200, 1095, 255));
+  cmbPlayer = new PlayerBox(central_);
+  cmbPlayer->setObjectName("cmbPlayer");
+  cmbPlayer->setGeometry(TwipsRect(9600, 1560, 3615, 315));
+  cmbPlayer->setEditText(QString::fromUtf8(texts::PlayerProfileStart));
+
+  cmdAll = addLabelButton("cmdAll", QuickSelectCaptionAll, TwipsRect(9600, 2040, 1695, 375));
+  cmdAnySuited =
+      addLabelButton("cmdAnySuited", QuickSelectCaptionAnySuited, TwipsRect(9600, 2520, 1695, 375));
+  cmdAnyBroadway = addLabelButton("cmdAnyBroadway", QuickSelectCaptionAnyBroadway,
+                                  TwipsRect(9600, 3000, 1695, 375));
+  cmdAnyPair =
+      addLabelButton("cmdAnyPair", QuickSelectCaptionAnyPair, TwipsRect(9600, 3480, 1695, 375));
+  cmdClearOnBlocks =
+      addLabelButton("cmdClearOnBlocks", texts::ClearOn, TwipsRect(9600, 3960, 1095, 375));
+  cmdClearAllBlocks =
+      addLabelButton("cmdClearAllBlocks", texts::ClearAll, TwipsRect(10800, 3960, 1095, 375));
+  cmdClearSeenBlocks =
+      addLabelButton("cmdClearSeenBlocks", texts::ClearSeen, TwipsRect(12000, 3960, 1335, 375));
+  QLabel* hint = addLabel("labelx", RangeHintText.data(), TwipsRect(11520, 2040, 1815, 1335));
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblSeen = addLabel("lblSeen", SeenLabelCaption.data(), TwipsRect(12120, 5040, 1215, 255));
+  lblSeen->hide();
+
+  const SuitPictureTable& pictures = BuildSuitPictureTable();
+  for (int k = 0; k < SuitPictureCount; ++k) {
+    auto* p = new SuitPictureButton(pictures[k].Suit1, pictures[k].Suit2, central_);
+    p->setObjectName("picSuit");
+    p->setProperty("index", k);
+    p->setIndex(k);
+    p->setGeometry(TwipsRect(PictureLeft + PicturePitchX * (k % 4),
+                             PictureTop + PicturePitchY * (k / 4), PictureWidth, PictureHeight));
+    p->setOpaque(true);
+    p->hide();
+    picSuit[k] = p;
+  }
+
+  tmrSliderMoving = new QTimer(this);
+  tmrSliderMoving->setObjectName("tmrSliderMoving");
+  tmrSliderMoving->setInterval(10);
+  connectRangeControls();
+}
+
+void MainWindow::connectRangeControls() {
+  for (LabelButton* b : PFHand)
+    connect(b, &LabelButton::mouseUp, this, &MainWindow::PFHand_MouseUp);
+  for (LabelButton* p : picSuit)
+    connect(p, &LabelButton::clicked, this, &MainWindow::picSuit_Click);
+  using Which = RangeEditor::ClearWhich;
+  connect(cmdClearOnBlocks, &LabelButton::clicked, this, [this] { ClearBlocks(Which::On); });
+  connect(cmdClearSeenBlocks, &LabelButton::clicked, this, [this] { ClearBlocks(Which::Seen); });
+  connect(cmdClearAllBlocks, &LabelButton::clicked, this, [this] { ClearBlocks(Which::All); });
+  using Button = QuickSelectButton;
+  connect(cmdAll, &LabelButton::clicked, this, [this] { QuickSelect(Button::All); });
+  connect(cmdAnyPair, &LabelButton::clicked, this, [this] { QuickSelect(Button::AnyPair); });
+  connect(cmdAnySuited, &LabelButton::clicked, this, [this] { QuickSelect(Button::AnySuited); });
+  connect(cmdAnyBroadway, &LabelButton::clicked, this,
+          [this] { QuickSelect(Button::AnyBroadway); });
+
+  connect(Slider1, &RangeSlider::mouseMoved, this,
+          [this](Qt::MouseButtons buttons) { Slider1_MouseMove(CoreButtons(buttons)); });
+  // A click on the groove or a wheel step moves the thumb without a drag; it is applied like
+  // the timer applies a key's move.
+  connect(Slider1, &RangeSlider::positionPicked, this, [this] { Slider1_MouseMove(LeftButton); });
+  connect(Slider1, &RangeSlider::keyDown, this, &MainWindow::Slider1_KeyDown);
+  connect(Slider1, &RangeSlider::keyUp, this, &MainWindow::Slider1_KeyUp);
+  connect(tmrSliderMoving, &QTimer::timeout, this, &MainWindow::tmrSliderMoving_Timer);
+
+  connect(txtRange, &QLineEdit::textChanged, this, [this](const QString& text) {
+    RangeEditor::RangeTextChanged(currentProfilePtr(), text.toStdString());
+  });
+  connect(txtRange, &RangeBox::keyUp, this, &MainWindow::txtRange_KeyUp);
+
+  connect(cmbPlayer, &QComboBox::activated, this, &MainWindow::cmbPlayer_Click);
+  connect(cmbPlayer, &PlayerBox::keyUp, this, &MainWindow::cmbPlayer_KeyUp);
+  connect(lblSave, &LabelButton::clicked, this, &MainWindow::lblSave_Click);
+  connect(lblDelete, &LabelButton::clicked, this, &MainWindow::lblDelete_Click);
+}
+
+PlayerProfile* MainWindow::currentProfilePtr() {
+  if (CurrentProfile < 0 || CurrentProfile >= profiles_.ProfileCount()) return nullptr;
+  return &profiles_.Profiles[CurrentProfile];
+}
+
+RangeContext MainWindow::rangeContext() {
+  contextText_ = txtRange->text().toStdString();
+  RangeContext context;
+  context.RangeText = contextText_;
+  context.BoardEmpty = txtBoard->text().isEmpty();
+  context.AutoPreflopEquity = mnuAutoPFEquityCalc->isChecked();
+  context.DecimalSeparator = LocaleDecimalSeparator();
+  return context;
+}
+
+void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
+  if (update.BlocksRepainted)
+    for (int i = 0; i < BlockCount; ++i)
+      PFHand[i]->setBackColour(ToQColor(editor_.BlockColours()[i]));
+  if (update.PanelRepainted) {
+    for (int k = 0; k < SuitPictureCount; ++k) {
+      picSuit[k]->setBackColour(ToQColor(editor_.PictureColours()[k]));
+      picSuit[k]->setVisible(editor_.PictureVisible()[k]);
+    }
+  }
+  lblSeen->setVisible(editor_.SeenLabelVisible());
+  // Writing the box runs its change handler, which keeps the text with the current profile.
+  if (update.RangeText) txtRange->setText(FromCore(*update.RangeText));
+  if (update.RangeTextColour) SetTextColour(txtRange, *update.RangeTextColour);
+  if (update.SliderPosition) {
+    const QSignalBlocker quiet(Slider1);
+    Slider1->setValue(*update.SliderPosition);
+  }
+  switch (update.Equity) {
+    case EquityFollowUp::None:
+      break;
+    case EquityFollowUp::RestartTimer:
+      tmrCalcEquity->stop();
+      tmrCalcEquity->start();
+      break;
+    case EquityFollowUp::ClearDisplay:
+      ClearEquityDisplay();
+      break;
+  }
+  if (update.FocusBoard) txtBoard->setFocus();
+  if (update.RunCalcEquity) cmdCalcEquity_Click();
+}
+
+void MainWindow::applySelectorUpdate(const SelectorUpdate& update) {
+  {
+    // The selection handler has already run in the selector; the list must not run it again.
+    const QSignalBlocker quiet(cmbPlayer);
+    if (update.List) {
+      cmbPlayer->clear();
+      for (const std::string& name : update.List->Names) cmbPlayer->addItem(FromCore(name));
+      cmbPlayer->setCurrentIndex(update.List->Selected);
+    }
+    if (update.ClearListSelection) cmbPlayer->setCurrentIndex(-1);
+    if (update.SelectorText) cmbPlayer->setEditText(FromCore(*update.SelectorText));
+  }
+  if (update.TextColour) SetTextColour(cmbPlayer->lineEdit(), *update.TextColour);
+  lblSave->setVisible(update.SaveVisible);
+  lblDelete->setVisible(update.DeleteVisible);
+  applyRangeUpdate(update.Range);
+  if (!update.Message.empty()) showMessage(update.Message);
+}
+
+void MainWindow::showCurrentProfile() {
+  const std::string name = profiles_.Profiles[CurrentProfile].Name;
+  applySelectorUpdate(
+      RefillPlayerSelector(profiles_, CurrentProfile, name, editor_, rangeContext()));
+}
+
+void MainWindow::PFHand_MouseUp(int index, Qt::MouseButton button,
+                                Qt::KeyboardModifiers modifiers) {
+  applyRangeUpdate(editor_.BlockMouseUp(currentProfilePtr(), index, CoreButton(button),
+                                        CoreShiftState(modifiers), rangeContext()));
+}
+
+void MainWindow::picSuit_Click(int k) {
+  applyRangeUpdate(editor_.PictureClick(currentProfilePtr(), k, rangeContext()));
+}
+
+void MainWindow::ClearBlocks(RangeEditor::ClearWhich which) {
+  applyRangeUpdate(editor_.ClearBlocks(currentProfilePtr(), which, rangeContext()));
+}
+
+void MainWindow::QuickSelect(QuickSelectButton button) {
+  applyRangeUpdate(editor_.QuickSelect(currentProfilePtr(), button, rangeContext()));
+}
+
+void MainWindow::Slider1_MouseMove(int buttons) {
+  applyRangeUpdate(
+      editor_.SliderMouseMove(currentProfilePtr(), buttons, Slider1->value(), rangeContext()));
+}
+
+void MainWindow::Slider1_KeyDown() {
+  if (editor_.SliderKeyDown() && !tmrSliderMoving->isActive()) tmrSliderMoving->start();
+}
+
+void MainWindow::Slider1_KeyUp() {
+  if (!editor_.SliderKeyUp()) tmrSliderMoving->stop();
+}
+
+void MainWindow::tmrSliderMoving_Timer() {
+  applyRangeUpdate(editor_.SliderTick(currentProfilePtr(), Slider1->value(), rangeContext()));
+}
+
+void MainWindow::txtRange_KeyUp(int key) {
+  applyRangeUpdate(editor_.RangeBoxKeyUp(currentProfilePtr(), CoreKeyCode(key),
+                                         txtRange->text().toStdString(), rangeContext()));
+}
+
+void MainWindow::cmbPlayer_Click(int index) {
+  applySelectorUpdate(PlayerChosen(profiles_, CurrentProfile,
+                                   cmbPlayer->itemText(index).toStdString(), editor_,
+                                   rangeContext()));
+}
+
+void MainWindow::cmbPlayer_KeyUp(int key) {
+  applySelectorUpdate(PlayerKeyReleased(profiles_, CurrentProfile,
+                                        cmbPlayer->currentText().toStdString(), CoreKeyCode(key),
+                                        editor_, rangeContext()));
+}
+
+void MainWindow::lblSave_Click() {
+  applySelectorUpdate(SavePlayer(profiles_, CurrentProfile, cmbPlayer->currentText().toStdString(),
+                                 editor_, rangeContext()));
+}
+
+void MainWindow::lblDelete_Click() {
+  applySelectorUpdate(DeletePlayer(profiles_, CurrentProfile, editor_, rangeContext()));
+}
+
+}  // namespace dv

@@ -1,0 +1,429 @@
+// The range controls and the player selector on the real main window, offscreen: grid clicks
+// with their buttons and keys, the suit pictures, the Clear and quick-select buttons, the
+// slider, the range box, saving and deleting profiles, and what reaches the profile file.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+#include <set>
+
+#include "range/range_size.h"
+#include "range/ranking.h"
+#include "storage/player_selector.h"
+#include "window/card_box.h"
+#include "window/label_button.h"
+#include "window/qt_colours.h"
+#include "window/window_texts.h"
+#include "window_fixture.h"
+
+using namespace dv;
+
+namespace {
+
+template <typename T>
+T* Find(MainWindow& w, const char* name) {
+  T* child = w.findChild<T*>(name);
+  if (!child) qFatal("no control %s", name);
+  return child;
+}
+
+int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
+
+LabelButton* Block(MainWindow& w, const QString& name) { return w.block(Index(name)); }
+
+void ClickBlock(MainWindow& w, const QString& name, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers modifiers = {}) {
+  LabelButton* b = Block(w, name);
+  QTest::mouseClick(b, button, modifiers, b->rect().center());
+}
+
+void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+void Click(MainWindow& w, const char* name) { Click(Find<QWidget>(w, name)); }
+
+QList<LabelButton*> Pictures(MainWindow& w) {
+  auto list = w.findChildren<LabelButton*>("picSuit");
+  std::sort(list.begin(), list.end(),
+            [](LabelButton* a, LabelButton* b) { return a->index() < b->index(); });
+  return list;
+}
+
+// The pictures the panel shows (the window itself is never shown, so "not hidden").
+QList<int> ShownPictures(MainWindow& w) {
+  QList<int> shown;
+  for (LabelButton* p : Pictures(w))
+    if (!p->isHidden()) shown << p->index();
+  return shown;
+}
+
+const PlayerProfile& Current(MainWindow& w) { return w.profiles().Profiles[w.currentProfile()]; }
+
+QString BoxText(MainWindow& w) { return Find<QLineEdit>(w, "txtRange")->text(); }
+
+QColor TextColour(QWidget* widget) { return widget->palette().color(QPalette::Text); }
+
+const ColourScheme Scheme;
+const QColor Red = ToQColor(0x0000FFu);
+
+}  // namespace
+
+class RangeTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void blockClick_data() {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("onCombos");
+    QTest::addColumn<int>("seenCombos");
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::addColumn<QColor>("pictureColour");
+    QTest::addColumn<QColor>("blockColour");
+    QTest::addColumn<bool>("seenShown");
+    const QList<int> suited{0, 5, 10, 15}, pairs{4, 8, 9, 12, 13, 14};
+    const QColor onEdit = ToQColor(Scheme.OnEditColour), seenEdit = ToQColor(Scheme.SeenEditColour);
+    QTest::newRow("left on AKs: On, selected, suited pictures")
+        << "AKs" << int(Qt::LeftButton) << 0 << 4 << 0 << suited << onEdit
+        << ToQColor(Scheme.OnSelectedColour) << false;
+    QTest::newRow("right on QQ: Seen, pair pictures, Seen label")
+        << "QQ" << int(Qt::RightButton) << 0 << 0 << 6 << pairs << seenEdit << seenEdit << true;
+    QTest::newRow("Ctrl+Alt on AKs: just to see, nothing held")
+        << "AKs" << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::AltModifier) << 0 << 0
+        << suited << ToQColor(SuitOffColour) << ToQColor(Scheme.OnSelectedColour) << false;
+    QTest::newRow("middle on AKs: nothing")
+        << "AKs" << int(Qt::MiddleButton) << 0 << 0 << 0 << QList<int>() << onEdit
+        << ToQColor(Scheme.SuitedBaseColour) << false;
+  }
+  void blockClick() {
+    QFETCH(QString, block);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(int, onCombos);
+    QFETCH(int, seenCombos);
+    QFETCH(QList<int>, pictures);
+    QFETCH(QColor, pictureColour);
+    QFETCH(QColor, blockColour);
+    QFETCH(bool, seenShown);
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    ClickBlock(*w, block, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Current(*w).OnBlocks[Index(block)].ComboCount, onCombos);
+    QCOMPARE(Current(*w).SeenBlocks[Index(block)].ComboCount, seenCombos);
+    QCOMPARE(ShownPictures(*w), pictures);
+    for (int k : pictures) QCOMPARE(Pictures(*w)[k]->backColour(), pictureColour);
+    QCOMPARE(Block(*w, block)->backColour(), blockColour);
+    QCOMPARE(!Find<QLabel>(*w, "lblSeen")->isHidden(), seenShown);
+    // Every click counts the range into the box.
+    QCOMPARE(BoxText(*w), QString::fromStdString(RangePercentageText(Current(*w))));
+  }
+
+  void secondClickEmptiesAndPictureRemovesOneCombination() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    ClickBlock(*w, "AKs");
+    ClickBlock(*w, "AKs");
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 0);
+    QVERIFY(ShownPictures(*w).isEmpty());
+
+    ClickBlock(*w, "AKs");
+    Click(Pictures(*w)[5]);  // diamonds with diamonds
+    const RangeBlock& aks = Current(*w).OnBlocks[Index("AKs")];
+    QCOMPARE(aks.ComboCount, 3);
+    QVERIFY(!BlockHasCombo(aks, 1, 1));
+    QCOMPARE(Pictures(*w)[5]->backColour(), ToQColor(SuitOffColour));
+    Click(Pictures(*w)[5]);
+    QCOMPARE(aks.ComboCount, 4);
+    QCOMPARE(Pictures(*w)[5]->backColour(), ToQColor(Scheme.OnEditColour));
+  }
+
+  void pictureClickWithoutBoardRunsCalcEquity() {
+    WindowData data;
+    QVERIFY(data.write("", "", {"txtMyHand|QcQd", "txtBoard|"}));
+    auto w = data.open();
+    ClickBlock(*w, "AKs");
+    QVERIFY(Find<QLabel>(*w, "lblMyEquity")->text().isEmpty());
+    Click(Pictures(*w)[0]);
+    QVERIFY(!Find<QLabel>(*w, "lblMyEquity")->text().isEmpty());
+  }
+
+  void clearButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("onLeft");
+    QTest::addColumn<bool>("seenLeft");
+    QTest::newRow("Clear On") << "cmdClearOnBlocks" << false << true;
+    QTest::newRow("Clear Seen") << "cmdClearSeenBlocks" << true << false;
+    QTest::newRow("Clear All") << "cmdClearAllBlocks" << false << false;
+  }
+  void clearButtons() {
+    QFETCH(QString, button);
+    QFETCH(bool, onLeft);
+    QFETCH(bool, seenLeft);
+    WindowData data;
+    QVERIFY(data.write("AKs", "", {}));
+    auto w = data.open();
+    ClickBlock(*w, "QQ", Qt::RightButton);
+    const QString box = BoxText(*w);
+    Click(*w, button.toUtf8().constData());
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount > 0, onLeft);
+    QCOMPARE(Current(*w).SeenBlocks[Index("QQ")].ComboCount > 0, seenLeft);
+    // The selection is gone: the blocks show what they hold, the panel nothing, On mode again.
+    QCOMPARE(Block(*w, "QQ")->backColour(),
+             seenLeft ? ToQColor(Scheme.SeenFullColour) : ToQColor(Scheme.PairBaseColour));
+    QVERIFY(ShownPictures(*w).isEmpty());
+    QVERIFY(Find<QLabel>(*w, "lblSeen")->isHidden());
+    QCOMPARE(BoxText(*w), box);  // Clear does not count the range
+  }
+
+  void quickSelect_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("hands");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("chosen");  // a block the button selects
+    QTest::newRow("All") << "cmdAll" << 1326 << "~100"
+                         << "72";
+    QTest::newRow("Any Pair") << "cmdAnyPair" << 78 << "~5.9"
+                              << "22";
+    QTest::newRow("Any Suited") << "cmdAnySuited" << 312 << "~23.5"
+                                << "32s";
+    QTest::newRow("Any Broadway") << "cmdAnyBroadway" << 190 << "~14.3"
+                                  << "KT";
+  }
+  void quickSelect() {
+    QFETCH(QString, button);
+    QFETCH(int, hands);
+    QFETCH(QString, box);
+    QFETCH(QString, chosen);
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    Click(*w, button.toUtf8().constData());
+    QCOMPARE(CountRangeHands(Current(*w)), hands);
+    QCOMPARE(BoxText(*w), box);
+    QCOMPARE(Block(*w, chosen)->backColour(), ToQColor(Scheme.OnSelectedColour));
+    QVERIFY(!ShownPictures(*w).isEmpty());
+  }
+
+  void sliderDrag_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("row 0, left button") << 0 << int(Qt::LeftButton);
+    QTest::newRow("row 3, left button") << 3 << int(Qt::LeftButton);
+    QTest::newRow("last row, left button") << 146 << int(Qt::LeftButton);
+    QTest::newRow("no button: nothing") << 40 << int(Qt::NoButton);
+    QTest::newRow("right button: nothing") << 40 << int(Qt::RightButton);
+  }
+  void sliderDrag() {
+    QFETCH(int, position);
+    QFETCH(int, buttons);
+    WindowData data;
+    QVERIFY(data.write("AKs, 72", "QQ", {}));
+    auto w = data.open();
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    QCOMPARE(slider->maximum(), RankingCount - 1);
+    PlayerProfile expected = Current(*w);
+    const QString boxBefore = BoxText(*w);
+    slider->setValue(position);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::MouseButtons(buttons), {});
+    QApplication::sendEvent(slider, &move);
+    if (buttons == Qt::LeftButton) {
+      BlockSelection on{}, seen{};
+      ApplySliderRange(expected, position, on, seen);
+      QCOMPARE(BoxText(*w), QString::fromStdString(PercentText(RankingTable[position].Percent)));
+    } else {
+      QCOMPARE(BoxText(*w), boxBefore);
+    }
+    QVERIFY(Current(*w).OnBlocks == expected.OnBlocks);
+    QVERIFY(Current(*w).SeenBlocks == expected.SeenBlocks);  // the slider never touches Seen
+  }
+
+  void heldKeyMovesTheRangeUntilReleased() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    auto* timer = Find<QTimer>(*w, "tmrSliderMoving");
+    QTest::keyPress(slider, Qt::Key_End);
+    QVERIFY(timer->isActive());
+    QTRY_COMPARE(BoxText(*w), QString("100"));
+    QCOMPARE(CountRangeHands(Current(*w)), TotalStartingHands);
+    QTest::keyRelease(slider, Qt::Key_End);
+    QVERIFY(!timer->isActive());
+  }
+
+  void typedPercentage_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("12") << "12" << true;
+    QTest::newRow("blanks around 7") << " 7 " << true;
+    QTest::newRow("above 100") << "150" << true;
+    QTest::newRow("abc refused") << "abc" << false;
+    QTest::newRow("--5 refused") << "--5" << false;
+  }
+  void typedPercentage() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    WindowData data;
+    QVERIFY(data.write("AKs", "", {}));
+    auto w = data.open();
+    auto* box = Find<QLineEdit>(*w, "txtRange");
+    const PlayerProfile before = Current(*w);
+    Click(box);  // selects the text, so typing replaces it
+    QTest::keyClicks(box, typed);
+    QCOMPARE(TextColour(box), Red);  // being edited
+    QTest::keyClick(box, Qt::Key_Return);
+    if (accepted) {
+      const int row = *RankingRowForTypedText(typed.toStdString());
+      QCOMPARE(box->text(), QString::fromStdString(PercentText(RankingTable[row].Percent)));
+      QCOMPARE(Find<QSlider>(*w, "Slider1")->value(), row);
+      PlayerProfile expected = before;
+      BlockSelection on{}, seen{};
+      ApplySliderRange(expected, row, on, seen);
+      QVERIFY(Current(*w).OnBlocks == expected.OnBlocks);
+      QCOMPARE(TextColour(box), ToQColor(SystemWindowTextColour));
+    } else {
+      QCOMPARE(box->text(), typed);
+      QVERIFY(Current(*w).OnBlocks == before.OnBlocks);
+      QCOMPARE(TextColour(box), Red);
+    }
+    QCOMPARE(QString::fromStdString(Current(*w).RangeText), box->text());
+  }
+
+  void saveTypedNameThenDelete_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Save clicked") << false;
+    QTest::newRow("Enter pressed") << true;
+  }
+  void saveTypedNameThenDelete() {
+    QFETCH(bool, byEnter);
+    WindowData data;
+    QVERIFY(data.write("KK", "", {}));
+    auto w = data.open();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    auto* save = Find<LabelButton>(*w, "lblSave");
+    auto* del = Find<LabelButton>(*w, "lblDelete");
+    QCOMPARE(combo->currentText(), QString("Villain"));
+    QVERIFY(save->isHidden() && !del->isHidden());
+
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Zed");
+    QCOMPARE(w->currentProfile(), -1);
+    QVERIFY(!save->isHidden() && del->isHidden());
+    QCOMPARE(TextColour(combo->lineEdit()), Red);
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.OnFullColour));  // still shown
+
+    if (byEnter)
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    else
+      Click(save);
+    QCOMPARE(Current(*w).Name, std::string("Zed"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(1), QString("Zed"));
+    QCOMPARE(combo->currentText(), QString("Zed"));
+    QVERIFY(save->isHidden() && !del->isHidden());
+    QCOMPARE(TextColour(combo->lineEdit()), ToQColor(SystemWindowTextColour));
+    // A new profile starts from the first ranking row.
+    QCOMPARE(BoxText(*w), QString("0.5"));
+    QCOMPARE(CountRangeHands(Current(*w)), 6);
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.PairBaseColour));
+
+    Click(del);
+    QCOMPARE(w->currentProfile(), 0);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QString("Villain"));
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.OnFullColour));
+    QVERIFY(data.messages.shown.isEmpty());
+  }
+
+  void nameTooLongIsRefused() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    const std::string name(MaxProfileNameLength + 1, 'x');
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(name));
+    Click(*w, "lblSave");
+    QCOMPARE(data.messages.shown, QStringList({QString::fromStdString(NameTooLongMessage(name))}));
+    QCOMPARE(w->profiles().ProfileCount(), 1);
+    QCOMPARE(w->currentProfile(), -1);
+  }
+
+  void choosingAProfileShowsItsRangeAndBoxText() {
+    WindowData data;
+    QVERIFY(data.write("KK", "", {}));
+    auto w = data.open();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Zed");
+    Click(*w, "lblSave");
+    ClickBlock(*w, "AKs");  // Zed: AA and AKs, AKs selected
+    const QString zedBox = BoxText(*w);
+
+    emit combo->activated(0);  // Villain chosen from the list
+    QCOMPARE(w->currentProfile(), 0);
+    QCOMPARE(BoxText(*w), QString::fromStdString(RangePercentageText(Current(*w))));
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.OnFullColour));
+    QCOMPARE(Block(*w, "AKs")->backColour(), ToQColor(Scheme.SuitedBaseColour));
+
+    emit combo->activated(1);
+    QCOMPARE(BoxText(*w), zedBox);
+    QCOMPARE(Block(*w, "AKs")->backColour(), ToQColor(Scheme.OnFullColour));  // no longer selected
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.PairBaseColour));
+  }
+
+  void rangeIsSavedAtCloseAndLoadedAgain() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    {
+      auto w = data.open();
+      ClickBlock(*w, "AKs");
+      ClickBlock(*w, "QQ", Qt::RightButton);
+      Click(Pictures(*w)[4]);  // one of QQ's combinations out of the Seen range
+      w->close();
+    }
+    auto w = data.open();
+    QCOMPARE(Current(*w).Name, std::string("Villain"));
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 4);
+    QCOMPARE(Current(*w).SeenBlocks[Index("QQ")].ComboCount, 5);
+    QCOMPARE(Block(*w, "AKs")->backColour(), ToQColor(Scheme.OnFullColour));
+    QCOMPARE(Block(*w, "QQ")->backColour(), ToQColor(Scheme.SeenPartColour));
+    // The box shows what it showed last: the count after the right click (4 + 6 hands).
+    QCOMPARE(BoxText(*w), QString("~0.8"));
+  }
+
+  void cookUsesTheRangeJustClicked() {
+    WindowData data;
+    QVERIFY(data.write("", "", {"txtMyHand|2c2d", "txtBoard|Tc8h3s"}));
+    auto w = data.open();
+    ClickBlock(*w, "AKs");
+    ClickBlock(*w, "QQ", Qt::RightButton);
+    Click(*w, "cmdCheckPossibleHands");
+    QVERIFY(data.messages.shown.isEmpty());
+    QVERIFY2(Find<QLabel>(*w, "lblCheckPossibleHands")
+                 ->text()
+                 .startsWith("10 Hands in Opponent's Range\n"),
+             qPrintable(Find<QLabel>(*w, "lblCheckPossibleHands")->text()));
+  }
+
+  void cookWithoutAProfileSaysSo() {
+    WindowData data;
+    QVERIFY(data.write("AKs", "", {"txtMyHand|2c2d", "txtBoard|Tc8h3s"}));
+    auto w = data.open();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "Nobody");
+    Click(*w, "cmdCheckPossibleHands");
+    Click(*w, "cmdCalcEquity");
+    QCOMPARE(data.messages.shown, QStringList({texts::NoProfile, texts::NoProfile}));
+    QVERIFY(Find<QLabel>(*w, "lblCheckPossibleHands")->text().isEmpty());
+  }
+};
+
+QTEST_MAIN(RangeTest)
+#include "range_test.moc"
