@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <deque>
 
+#include "storage/prefs_file.h"
 #include "window/message_layer.h"
 
 namespace dv {
@@ -14,9 +15,18 @@ class MessageRecorder : public MessageLayer {
   QStringList asked;                // texts of the Yes/No questions, in order
   std::deque<bool> yesNoAnswers;    // answers to give; an unexpected question fails the test
   std::deque<QString> textAnswers;  // answers to input boxes, in order
+  // The first-run welcome (known by its title) is answered apart from the queue, so every
+  // window opened on a temporary folder without preferences gets its No without a test
+  // having to queue it; its texts are kept here, not in asked.
+  QStringList welcomes;
+  bool welcomeAnswer = false;
 
   void ShowMessage(const QString& text, const QString&) override { shown << text; }
-  bool AskYesNo(const QString& text, const QString&) override {
+  bool AskYesNo(const QString& text, const QString& title) override {
+    if (title.toStdString() == WelcomeTitle) {
+      welcomes << text;
+      return welcomeAnswer;
+    }
     asked << text;
     if (yesNoAnswers.empty()) {
       unexpected = true;

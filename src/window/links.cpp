@@ -1,0 +1,34 @@
+#include "window/links.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+
+// Set by the build (CMake cache variables of the same names); empty means the bundled guide.
+#ifndef DV_GUIDE_URL
+#define DV_GUIDE_URL ""
+#endif
+#ifndef DV_WEBSITE_URL
+#define DV_WEBSITE_URL ""
+#endif
+
+namespace dv {
+
+void DesktopUrlOpener::OpenUrl(const QUrl& url) { (void)QDesktopServices::openUrl(url); }
+
+QUrl LinkUrl(const QString& configured, const QString& programFolder) {
+  if (!configured.trimmed().isEmpty()) return QUrl::fromUserInput(configured.trimmed());
+  return QUrl::fromLocalFile(QDir(programFolder).absoluteFilePath(BundledGuideFile));
+}
+
+QUrl GuideUrl() {
+  return LinkUrl(QString::fromUtf8(DV_GUIDE_URL), QCoreApplication::applicationDirPath());
+}
+
+QUrl WebsiteUrl() {
+  const QString site = QString::fromUtf8(DV_WEBSITE_URL);
+  return site.trimmed().isEmpty() ? GuideUrl()
+                                  : LinkUrl(site, QCoreApplication::applicationDirPath());
+}
+
+}  // namespace dv

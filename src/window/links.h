@@ -1,0 +1,35 @@
+// "Help" and "Visit Website": the two addresses of this build and the one call that hands an
+// address to the desktop. Tests put a recorder in the opener's place, so no browser starts.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace dv {
+
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  // Whether the address could be opened is not looked at: the desktop reports its own failures.
+  virtual void OpenUrl(const QUrl& url) = 0;
+};
+
+// The user's default browser (or whatever the desktop opens such an address with).
+class DesktopUrlOpener : public UrlOpener {
+ public:
+  void OpenUrl(const QUrl& url) override;
+};
+
+// The user guide copied beside the program at build time, relative to the program's folder.
+inline constexpr char BundledGuideFile[] = "guide/index.html";
+
+// The configured address (read as a user would type it, so "example.org/guide" is an http
+// address), or, when none is configured, the bundled guide in programFolder.
+[[nodiscard]] QUrl LinkUrl(const QString& configured, const QString& programFolder);
+
+// The online guide (DV_GUIDE_URL of the build) and the product's site (DV_WEBSITE_URL); with
+// nothing configured both are the bundled guide beside the running program.
+[[nodiscard]] QUrl GuideUrl();
+[[nodiscard]] QUrl WebsiteUrl();
+
+}  // namespace dv
