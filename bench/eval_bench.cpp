@@ -1,4 +1,5 @@
-// Speed of the exact evaluator: every seven-card hand in sequence, and hands in random order.
+// Speed of the exact evaluator: every seven-card hand in sequence, hands in random order, and
+// the construction of its tables.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -78,5 +79,15 @@ void BM_RandomSevenCardHands(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hands.size()));
 }
 BENCHMARK(BM_RandomSevenCardHands)->Unit(benchmark::kMillisecond);
+
+// Computing the tables from the hand rules: what the build's table generator spends, and what
+// every process spent on its first evaluation before the tables were made at build time.
+void BM_BuildExactTables(benchmark::State& state) {
+  for (auto _ : state) {
+    auto tables = dv::BuildExactTables();
+    benchmark::DoNotOptimize(tables.get());
+  }
+}
+BENCHMARK(BM_BuildExactTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "equity/exact_eval.h"
 
 #include <algorithm>
-#include <cassert>
+#include <vector>
 
 namespace dv {
 namespace {
@@ -107,8 +107,11 @@ void ForEachRankMultiset(F&& f) {
   rec(rec, 0, 0, 0);
 }
 
-ExactEvalTables BuildTables() {
-  ExactEvalTables t;
+}  // namespace
+
+std::unique_ptr<ExactEvalTables> BuildExactTables() {
+  auto tables = std::make_unique<ExactEvalTables>();
+  ExactEvalTables& t = *tables;
 
   std::vector<std::pair<std::uint32_t, Plain>> rankEntries;
   ForEachRankMultiset([&](const std::array<int, 13>& counts, std::uint32_t sum) {
@@ -125,7 +128,7 @@ ExactEvalTables BuildTables() {
     if (p != 0) all.push_back(p);
   std::sort(all.begin(), all.end());
   all.erase(std::unique(all.begin(), all.end()), all.end());
-  assert(all.size() == HandValueCount);
+  if (all.size() != HandValueCount) return nullptr;
   auto valueOf = [&](Plain p) {
     return static_cast<HandValue>(std::lower_bound(all.begin(), all.end(), p) - all.begin() + 1);
   };
@@ -149,8 +152,6 @@ ExactEvalTables BuildTables() {
   std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return buckets[a].size() > buckets[b].size();
   });
-  t.Displacements.assign(buckets.size(), 0);
-  t.RankValues.assign(T::SlotMask + 1, 0);
   std::vector<std::uint8_t> used(T::SlotMask + 1, 0);
   for (const std::uint32_t b : order) {
     const auto& entries = buckets[b];
@@ -167,22 +168,29 @@ ExactEvalTables BuildTables() {
       }
       if (fits) break;
     }
-    assert(d <= T::SlotMask);
+    if (d > T::SlotMask) return nullptr;
     t.Displacements[b] = d;
     for (const auto& [guess, value] : entries) {
       used[(guess ^ d) & T::SlotMask] = 1;
       t.RankValues[(guess ^ d) & T::SlotMask] = value;
     }
   }
-  return t;
-}
-
-}  // namespace
-
-const ExactEvalTables& ExactTables() {
-  static const ExactEvalTables tables = BuildTables();
   return tables;
 }
+
+#ifdef DV_EXACT_TABLES_FILE
+// The generated file defines `constinit const ExactEvalTables GeneratedExactTables`.
+#include DV_EXACT_TABLES_FILE
+
+const ExactEvalTables& ExactTables() { return GeneratedExactTables; }
+#else
+// Only the table generator compiles this file without its output; it never evaluates a hand,
+// but should anything else do so, the tables are built on first use.
+const ExactEvalTables& ExactTables() {
+  static const std::unique_ptr<ExactEvalTables> tables = BuildExactTables();
+  return *tables;
+}
+#endif
 
 HandCategory CategoryOf(HandValue value) {
   const auto& start = ExactTables().CategoryStart;

@@ -18,7 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "cards/notation.h"
 
@@ -68,7 +68,7 @@ inline constexpr std::uint64_t OneOfEachSuit = 0x1111ull << 32;
   return 1ull << (16 * (card / 13) + card % 13);
 }
 
-// The evaluator's tables, built once on first use and never changed (ExactTables()).
+// The evaluator's tables. They never change; a program gets them ready-made (ExactTables()).
 struct ExactEvalTables {
   // The 76,155 rank sums of 5 to 7 cards are spread over 18 million numbers; a hash-and-displace
   // table holds them in 2^17 slots. A sum's hash picks a bucket (top BucketBits) and a slot
@@ -78,8 +78,8 @@ struct ExactEvalTables {
   static constexpr int SlotBits = 17;
   static constexpr std::uint32_t SlotMask = (1u << SlotBits) - 1;
   static constexpr std::uint64_t HashMultiplier = 0x9E3779B97F4A7C15ull;
-  std::vector<std::uint32_t> Displacements;   // 2^BucketBits entries
-  std::vector<HandValue> RankValues;          // 2^SlotBits slots: non-flush hands
+  std::array<std::uint32_t, 1u << BucketBits> Displacements{};  // each 0..SlotMask
+  std::array<HandValue, 1u << SlotBits> RankValues{};           // non-flush hands; 0: no sum
   std::array<HandValue, 8192> FlushValues{};  // by the 13 rank bits of the flush suit
   // First value of each category; the category of v is the last one whose start is <= v.
   std::array<HandValue, HandCategoryCount> CategoryStart{};
@@ -103,8 +103,15 @@ struct ExactEvalTables {
   }
 };
 
-// The tables; built on the first call (thread-safe, some tens of milliseconds).
+// The tables. Programs get a copy made when the program was built (tools/exact_tables_gen
+// writes it from BuildExactTables()), constant-initialised, so it is ready before main() and
+// costs nothing to reach from any thread.
 [[nodiscard]] const ExactEvalTables& ExactTables();
+
+// Computes the tables from the hand rules: a few tens of milliseconds. nullptr only if the
+// construction fails its own checks (a displacement search that finds no room), which the
+// table generator turns into a failed build.
+[[nodiscard]] std::unique_ptr<ExactEvalTables> BuildExactTables();
 
 [[nodiscard]] HandCategory CategoryOf(HandValue value);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -27,6 +28,27 @@ TEST(ExactEval, TablesNumberEveryDistinctHand) {
   EXPECT_EQ(Fast(Cards("AhKhQhJhTh")), HandValueCount);
   EXPECT_EQ(CategoryOf(1), HandCategory::HighCard);
   EXPECT_EQ(CategoryOf(HandValueCount), HandCategory::StraightFlush);
+}
+
+// The tables the program carries were written by the build's generator; a stale, truncated or
+// misordered copy would show here as the first slot that differs from a fresh construction.
+template <typename T, std::size_t N>
+void ExpectSameTable(const char* name, const std::array<T, N>& carried,
+                     const std::array<T, N>& built) {
+  const auto diff = std::mismatch(carried.begin(), carried.end(), built.begin());
+  EXPECT_EQ(diff.first, carried.end())
+      << name << " differs at " << (diff.first - carried.begin()) << ": " << *diff.first
+      << " carried, " << *diff.second << " built";
+}
+
+TEST(ExactEval, CarriedTablesEqualAFreshConstruction) {
+  const ExactEvalTables& carried = ExactTables();
+  const auto built = BuildExactTables();
+  ASSERT_NE(built, nullptr);
+  ExpectSameTable("Displacements", carried.Displacements, built->Displacements);
+  ExpectSameTable("RankValues", carried.RankValues, built->RankValues);
+  ExpectSameTable("FlushValues", carried.FlushValues, built->FlushValues);
+  ExpectSameTable("CategoryStart", carried.CategoryStart, built->CategoryStart);
 }
 
 struct CategoryCase {
