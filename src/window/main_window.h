@@ -1,9 +1,8 @@
-// The main window, Form1: the card boxes, Cook with its results tree, Calc
-// Equity with its display, the Options menu and the starting-hand grid.
+// The main window, Form1: the card boxes, Cook with its results tree, Calc Equity with its
+// display, the Options menu and the starting-hand grid.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -16,11 +15,11 @@
 #include "equity/preflop.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
+#include "range/range_editor.h"
+#include "storage/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
-#include "window/card_popup.h"
 #include "window/label_button.h"
-#include "window/links.h"
 #include "window/message_layer.h"
 
 class QAction;
@@ -31,70 +30,58 @@ class QTimer;
 namespace dv {
 
 class CardBox;
+class PlayerBox;
+class RangeBox;
+class RangeSlider;
 class ResultsView;
 
 struct WindowOptions {
   // Folder of the two data files; empty means the program's own folder.
   QString dataFolder;
   // The boxes' layer; null means real dialogs parented to the window.
-  MessageLayer *messages = nullptr;
-  // Opens the Help and website addresses; null means the desktop's browser.
-  UrlOpener *links = nullptr;
+  MessageLayer* messages = nullptr;
 };
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
-public:
-  explicit MainWindow(const WindowOptions &options = {},
-                      QWidget *parent = nullptr);
+ public:
+  explicit MainWindow(const WindowOptions& options = {}, QWidget* parent = nullptr);
 
-  // False when start-up stopped because the user declined to go on without the
-  // profile file; the program then ends without writing anything.
+  // False when start-up stopped because the user declined to go on without the profile file;
+  // the program then ends without writing anything.
   bool startedUp() const { return startedUp_; }
 
-  const HandGrid &grid() const { return grid_; }
-  LabelButton *block(int index) const { return PFHand[index]; }
-  const ProfileList &profiles() const { return profiles_; }
+  const HandGrid& grid() const { return grid_; }
+  LabelButton* block(int index) const { return PFHand[index]; }
+  const ProfileList& profiles() const { return profiles_; }
   int currentProfile() const { return CurrentProfile; }
-  const DataPaths &dataPaths() const { return paths_; }
+  const DataPaths& dataPaths() const { return paths_; }
   // The model behind TV and the clipboard text of the last successful Cook.
-  const ResultsTree &results() const { return results_; }
+  const ResultsTree& results() const { return results_; }
 
-  // Writes both data files (shutdown). Each is saved whatever happened to the
-  // other; a failure is told to the user with the file and the reason.
+  // Writes both data files (shutdown). Each is saved whatever happened to the other; a
+  // failure is told to the user with the file and the reason.
   void saveDataFiles();
 
-  // "Cook": checks the cards, files the current profile's range and shows the
-  // tree.
+  // "Cook": checks the cards, files the current profile's range and shows the tree.
   void cmdCheckPossibleHands_Click();
-  // "Calc Equity": the user's and the opponent's equity against the current
-  // profile's range.
+  // "Calc Equity": the user's and the opponent's equity against the current profile's range.
   void cmdCalcEquity_Click();
   void ClearEquityDisplay();
-  // Repaints the grid after a range change, then either restarts tmrCalcEquity
-  // (automatic preflop equity on, no board) or blanks the equity display.
+  // Repaints the grid after a range change, then either restarts tmrCalcEquity (automatic
+  // preflop equity on, no board) or blanks the equity display.
   void SetBlockColours();
-  // Switches between the default and the new colour scheme and repaints the
-  // grid.
+  // Switches between the default and the new colour scheme and repaints the grid.
   void SwitchColourScheme();
   // Highlights one label-button, dropping the highlight of the one before.
-  void HighlightButton(LabelButton *button);
+  void HighlightButton(LabelButton* button);
 
-  // "Help" (also the first-run welcome's Yes) and "Visit Website".
-  void lblHelp_Click();
-  void lblWebsite_Click();
-  // A click on a card box or its caption opens the card popup for that box.
-  void txtMyHand_Click();
-  void txtBoard_Click();
-  // The card popup while it is open, else null.
-  CardPopup *cardPopup() const { return frmSelCards; }
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
-  void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
+ private:
   void createGrid();
   void applyGridCaptions();
   void createControls();
@@ -105,23 +92,42 @@ private:
   void storePreferences();
   QString title() const;
 
-  LabelButton *addLabelButton(const char *name, const char *caption,
-                              QRect rect);
-  QLabel *addLabel(const char *name, const char *caption, QRect rect);
-  QAction *addCheckItem(QMenu *menu, const char *name, const char *caption,
-                        bool checked);
+  LabelButton* addLabelButton(const char* name, const char* caption, QRect rect);
+  QLabel* addLabel(const char* name, const char* caption, QRect rect);
+  QAction* addCheckItem(QMenu* menu, const char* name, const char* caption, bool checked);
 
-  // The card check shared by Cook and Calc Equity: the boxes read, normalised
-  // and coloured, their messages, "Bad Input" and "Duplicate card exists".
-  // Nothing when the command stops.
+  // The card check shared by Cook and Calc Equity: the boxes read, normalised and coloured,
+  // their messages, "Bad Input" and "Duplicate card exists". Nothing when the command stops.
   std::optional<CardInput> checkCards();
   std::optional<CardInput> ValidateCards();
-  CardPopupHost cardPopupHost();
   ResultOptions resultOptions() const;
   ShowdownMode showdownMode() const;
   void showMessage(std::string_view text);
 
   void tmrCalcEquity_Timer();
+
+  // Range editing and the player selector (main_window_range.cpp): each handler is one call of
+  // the range editor or the selector, and the update it returns applied to the widgets.
+  void createRangeControls();
+  void connectRangeControls();
+  void showCurrentProfile();
+  PlayerProfile* currentProfilePtr();
+  RangeContext rangeContext();
+  void applyRangeUpdate(const RangeUpdate& update);
+  void applySelectorUpdate(const SelectorUpdate& update);
+  void PFHand_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void picSuit_Click(int k);
+  void ClearBlocks(RangeEditor::ClearWhich which);
+  void QuickSelect(QuickSelectButton button);
+  void Slider1_MouseMove(int buttons);
+  void Slider1_KeyDown();
+  void Slider1_KeyUp();
+  void tmrSliderMoving_Timer();
+  void txtRange_KeyUp(int key);
+  void cmbPlayer_Click(int index);
+  void cmbPlayer_KeyUp(int key);
+  void lblSave_Click();
+  void lblDelete_Click();
   void TV_KeyUp(int key);
   void TV_MouseUp(Qt::MouseButton button, QPoint globalPos);
   void mnuAdd2Range_Click();
@@ -130,9 +136,7 @@ private:
   void tmrTVError_Timer();
 
   std::unique_ptr<DialogMessageLayer> ownMessages_;
-  MessageLayer *messages_ = nullptr;
-  std::unique_ptr<DesktopUrlOpener> ownLinks_;
-  UrlOpener *links_ = nullptr;
+  MessageLayer* messages_ = nullptr;
   bool startedUp_ = false;
   bool saved_ = false;
 
@@ -146,40 +150,56 @@ private:
   HoldingList holdings_;
   ResultsTree results_;
   PreflopTables preflopTables_;
+  // Holds references to grid_ and scheme_, so it is declared after them.
+  RangeEditor editor_{grid_, scheme_};
+  std::string contextText_;  // the box text the last RangeContext views
 
-  QWidget *central_ = nullptr;
-  std::array<LabelButton *, BlockCount> PFHand{};
-  LabelButton *lblOptions = nullptr;
-  LabelButton *lblHelp = nullptr;
-  LabelButton *lblWebsite = nullptr;
-  QPointer<CardPopup> frmSelCards;
-  LabelButton *cmdCheckPossibleHands = nullptr;
-  LabelButton *cmdCalcEquity = nullptr;
-  LabelButton *HighlightedButton = nullptr;
-  QLabel *lblMyHand = nullptr;
-  QLabel *lblBoardCards = nullptr;
-  CardBox *txtMyHand = nullptr;
-  CardBox *txtBoard = nullptr;
-  QLabel *lblCheckPossibleHands = nullptr;
-  QLabel *lblMyEquity = nullptr;
-  QLabel *lbloppEquity = nullptr;
-  ResultsView *TV = nullptr;
-  QTimer *tmrCalcEquity = nullptr;
-  QTimer *tmrTVError = nullptr;
+  QWidget* central_ = nullptr;
+  std::array<LabelButton*, BlockCount> PFHand{};
+  LabelButton* lblOptions = nullptr;
+  LabelButton* cmdCheckPossibleHands = nullptr;
+  LabelButton* cmdCalcEquity = nullptr;
+  LabelButton* HighlightedButton = nullptr;
+  QLabel* lblMyHand = nullptr;
+  QLabel* lblBoardCards = nullptr;
+  CardBox* txtMyHand = nullptr;
+  CardBox* txtBoard = nullptr;
+  QLabel* lblCheckPossibleHands = nullptr;
+  QLabel* lblMyEquity = nullptr;
+  QLabel* lbloppEquity = nullptr;
+  ResultsView* TV = nullptr;
+  QTimer* tmrCalcEquity = nullptr;
+  QTimer* tmrTVError = nullptr;
 
-  QMenu *mnuTV = nullptr;
-  QAction *mnuAdd2Range = nullptr;
-  QAction *mnuCopyToClipboard = nullptr;
-  QMenu *mnuOptions = nullptr;
-  QAction *mnuSimplifyOutput = nullptr;
-  QAction *mnuSimplifyFurther = nullptr;
-  QAction *mnuHideEmptyCats = nullptr;
-  QAction *mnuCategoryIcons = nullptr;
-  QAction *mnuWinLoseIcons = nullptr;
-  QAction *mnuSwitchColourScheme = nullptr;
-  QAction *mnuCalcEquityOnCook = nullptr;
-  QAction *mnuAutoPFEquityCalc = nullptr;
-  QAction *mnuExactShowdown = nullptr;
+  std::array<LabelButton*, SuitPictureCount> picSuit{};
+  QLabel* lblSeen = nullptr;
+  RangeSlider* Slider1 = nullptr;
+  RangeBox* txtRange = nullptr;
+  PlayerBox* cmbPlayer = nullptr;
+  LabelButton* lblSave = nullptr;
+  LabelButton* lblDelete = nullptr;
+  LabelButton* cmdAll = nullptr;
+  LabelButton* cmdAnySuited = nullptr;
+  LabelButton* cmdAnyBroadway = nullptr;
+  LabelButton* cmdAnyPair = nullptr;
+  LabelButton* cmdClearOnBlocks = nullptr;
+  LabelButton* cmdClearAllBlocks = nullptr;
+  LabelButton* cmdClearSeenBlocks = nullptr;
+  QTimer* tmrSliderMoving = nullptr;
+
+  QMenu* mnuTV = nullptr;
+  QAction* mnuAdd2Range = nullptr;
+  QAction* mnuCopyToClipboard = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QAction* mnuSimplifyOutput = nullptr;
+  QAction* mnuSimplifyFurther = nullptr;
+  QAction* mnuHideEmptyCats = nullptr;
+  QAction* mnuCategoryIcons = nullptr;
+  QAction* mnuWinLoseIcons = nullptr;
+  QAction* mnuSwitchColourScheme = nullptr;
+  QAction* mnuCalcEquityOnCook = nullptr;
+  QAction* mnuAutoPFEquityCalc = nullptr;
+  QAction* mnuExactShowdown = nullptr;
 };
 
-} // namespace dv
+}  // namespace dv

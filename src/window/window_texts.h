@@ -19,6 +19,15 @@ inline constexpr char MyEquity[] = "My Equity:";
 inline constexpr char OppEquity[] = "Opp Equity:";
 inline constexpr char MyEquityStart[] = "100%";
 inline constexpr char OppEquityStart[] = "0%";
+inline constexpr char OpponentRange[] = "Opponent Range:";
+inline constexpr char PlayerProfileStart[] = "Player Profile";
+inline constexpr char ClearOn[] = "Clear On";
+inline constexpr char ClearAll[] = "Clear All";
+inline constexpr char ClearSeen[] = "Clear Seen";
+
+// Cook and Calc Equity while the player selector names no profile.
+inline constexpr char NoProfile[] =
+    "No player profile is chosen. Select a player from the list, or type a new name and Save it.";
 
 // The results tree's menu.
 inline constexpr char TVMenu[] = "TV";
@@ -29,31 +38,16 @@ inline constexpr char CopyToClipboard[] = "Copy Results to Clipboard";
 inline constexpr char DisplayOptions[] = "Display Options";
 inline constexpr char Simplify[] = "Simplify";
 inline constexpr char SimplifyOutput[] = "Simplify Output";
-inline constexpr char SimplifyFurther[] =
-    "Simplify Further for Clipboard Export";
+inline constexpr char SimplifyFurther[] = "Simplify Further for Clipboard Export";
 inline constexpr char HideEmptyCats[] = "Hide Empty Categories";
 inline constexpr char Appearance[] = "Appearance";
 inline constexpr char CategoryIcons[] = "Category Icons";
 inline constexpr char WinLoseIcons[] = "Win Lose Icons";
 inline constexpr char SwitchToNewScheme[] = "Switch to New Colour Scheme";
-inline constexpr char SwitchToDefaultScheme[] =
-    "Switch to Default Colour Scheme";
+inline constexpr char SwitchToDefaultScheme[] = "Switch to Default Colour Scheme";
 inline constexpr char Operation[] = "Operation";
 inline constexpr char CalcEquityOnCook[] = "Auto Calc Equity on Cook";
-inline constexpr char AutoPFEquityCalc[] =
-    "Auto Calc Equity Preflop on Range Change";
-inline constexpr char ExactShowdown[] =
-    "Exact Showdown (best five cards, split pots)";
+inline constexpr char AutoPFEquityCalc[] = "Auto Calc Equity Preflop on Range Change";
+inline constexpr char ExactShowdown[] = "Exact Showdown (best five cards, split pots)";
 
-// The links at the top of the window.
-inline constexpr char Help[] = "Help";
-inline constexpr char VisitWebsite[] = "Visit Website";
-
-// The card selection popup.
-inline constexpr char SelectCard[] = "Select Card";
-inline constexpr char AutoOK[] = "Auto: OK on final click";
-inline constexpr char AutoCook[] = "Auto: Cook on OK";
-inline constexpr char OK[] = "OK";
-inline constexpr char Cancel[] = "Cancel";
-
-} // namespace dv::texts
+}  // namespace dv::texts
