@@ -63,6 +63,12 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
     ownMessages_ = std::make_unique<DialogMessageLayer>(this);
     messages_ = ownMessages_.get();
   }
+  if (options.links) {
+    links_ = options.links;
+  } else {
+    ownLinks_ = std::make_unique<DesktopUrlOpener>();
+    links_ = ownLinks_.get();
+  }
 
   central_ = new QWidget(this);
   central_->setObjectName("Form1Client");
@@ -129,6 +135,10 @@ QLabel* MainWindow::addLabel(const char* name, const char* caption, QRect rect) 
 
 void MainWindow::createControls() {
   lblOptions = addLabelButton("lblOptions", texts::Options, TwipsRect(0, 0, 1095, 255));
+  lblHelp = addLabelButton("lblHelp", texts::Help, TwipsRect(1200, 0, 1095, 255));
+  lblHelp->setCursor(Qt::PointingHandCursor);
+  lblWebsite = addLabelButton("lblWebsite", texts::VisitWebsite, TwipsRect(2400, 0, 1575, 255));
+  lblWebsite->setCursor(Qt::PointingHandCursor);
   lblMyHand = addLabel("lblMyHand", texts::MyHand, TwipsRect(360, 360, 975, 255));
   txtMyHand = new CardBox(central_);
   txtMyHand->setObjectName("txtMyHand");
@@ -219,6 +229,12 @@ void MainWindow::connectControls() {
           [this] { cmdCheckPossibleHands_Click(); });
   connect(cmdCalcEquity, &LabelButton::clicked, this, [this] { cmdCalcEquity_Click(); });
   connect(lblOptions, &LabelButton::clicked, this, [this] { mnuOptions->popup(QCursor::pos()); });
+  connect(lblHelp, &LabelButton::clicked, this, &MainWindow::lblHelp_Click);
+  connect(lblWebsite, &LabelButton::clicked, this, &MainWindow::lblWebsite_Click);
+  OnLeftClick(txtMyHand->viewport(), [this] { txtMyHand_Click(); });
+  OnLeftClick(lblMyHand, [this] { txtMyHand_Click(); });
+  OnLeftClick(txtBoard->viewport(), [this] { txtBoard_Click(); });
+  OnLeftClick(lblBoardCards, [this] { txtBoard_Click(); });
 
   // Every key blanks the equity display (a modifier alone not in the board box); Enter cooks.
   connect(txtMyHand, &CardBox::keyDown, this, [this](int) { ClearEquityDisplay(); });
@@ -288,6 +304,10 @@ bool MainWindow::loadProfileFile() {
 void MainWindow::loadPreferences() {
   const PrefsLoadResult result = LoadPrefs(paths_.PrefsFilePath);
   prefs_ = result.Prefs;
+  // Shown on every start until a shutdown has written the file; the defaults apply.
+  if (result.Status == PrefsFileStatus::FirstRun &&
+      messages_->AskYesNo(BoxText(WelcomeText), BoxText(WelcomeTitle)))
+    lblHelp_Click();
   mnuHideEmptyCats->setChecked(prefs_.mnuHideEmptyCats);
   mnuSimplifyOutput->setChecked(prefs_.mnuSimplifyOutput);
   mnuSimplifyFurther->setChecked(prefs_.mnuSimplifyFurther);
@@ -332,6 +352,8 @@ void MainWindow::saveDataFiles() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   saveDataFiles();
+  // No hidden popup may outlive the window.
+  if (frmSelCards) frmSelCards->close();
   event->accept();
 }
 
@@ -377,6 +399,14 @@ std::optional<CardInput> MainWindow::checkCards() {
     return std::nullopt;
   }
   return input;
+}
+
+void MainWindow::txtMyHand_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, true); }
+
+void MainWindow::txtBoard_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, false); }
+
+CardPopupHost MainWindow::cardPopupHost() {
+  return {txtMyHand, txtBoard, messages_, &prefs_, [this] { cmdCheckPossibleHands_Click(); }};
 }
 
 // ---- Cook and the tree commands
@@ -525,7 +555,11 @@ void MainWindow::SetBlockColours() {
   applyRangeUpdate(editor_.SetBlockColours(*profile, rangeContext()));
 }
 
-// ---- Shell: colour schemes, highlight, resizing
+// ---- Shell: links, colour schemes, highlight, resizing
+
+void MainWindow::lblHelp_Click() { links_->OpenUrl(GuideUrl()); }
+
+void MainWindow::lblWebsite_Click() { links_->OpenUrl(WebsiteUrl()); }
 
 void MainWindow::SwitchColourScheme() {
   if (scheme_.ColourSchemeDefault) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,7 +20,9 @@
 #include "storage/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
+#include "window/card_popup.h"
 #include "window/label_button.h"
+#include "window/links.h"
 #include "window/message_layer.h"
 
 class QAction;
@@ -40,6 +43,8 @@ struct WindowOptions {
   QString dataFolder;
   // The boxes' layer; null means real dialogs parented to the window.
   MessageLayer* messages = nullptr;
+  // Opens the Help and website addresses; null means the desktop's browser.
+  UrlOpener* links = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -76,6 +81,15 @@ class MainWindow : public QMainWindow {
   // Highlights one label-button, dropping the highlight of the one before.
   void HighlightButton(LabelButton* button);
 
+  // "Help" (also the first-run welcome's Yes) and "Visit Website".
+  void lblHelp_Click();
+  void lblWebsite_Click();
+  // A click on a card box or its caption opens the card popup for that box.
+  void txtMyHand_Click();
+  void txtBoard_Click();
+  // The card popup while it is open, else null.
+  CardPopup* cardPopup() const { return frmSelCards; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +114,7 @@ class MainWindow : public QMainWindow {
   // their messages, "Bad Input" and "Duplicate card exists". Nothing when the command stops.
   std::optional<CardInput> checkCards();
   std::optional<CardInput> ValidateCards();
+  CardPopupHost cardPopupHost();
   ResultOptions resultOptions() const;
   ShowdownMode showdownMode() const;
   void showMessage(std::string_view text);
@@ -137,6 +152,8 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<DialogMessageLayer> ownMessages_;
   MessageLayer* messages_ = nullptr;
+  std::unique_ptr<DesktopUrlOpener> ownLinks_;
+  UrlOpener* links_ = nullptr;
   bool startedUp_ = false;
   bool saved_ = false;
 
@@ -157,6 +174,9 @@ class MainWindow : public QMainWindow {
   QWidget* central_ = nullptr;
   std::array<LabelButton*, BlockCount> PFHand{};
   LabelButton* lblOptions = nullptr;
+  LabelButton* lblHelp = nullptr;
+  LabelButton* lblWebsite = nullptr;
+  QPointer<CardPopup> frmSelCards;
   LabelButton* cmdCheckPossibleHands = nullptr;
   LabelButton* cmdCalcEquity = nullptr;
   LabelButton* HighlightedButton = nullptr;

@@ -50,4 +50,15 @@ inline constexpr char CalcEquityOnCook[] = "Auto Calc Equity on Cook";
 inline constexpr char AutoPFEquityCalc[] = "Auto Calc Equity Preflop on Range Change";
 inline constexpr char ExactShowdown[] = "Exact Showdown (best five cards, split pots)";
 
+// The links at the top of the window.
+inline constexpr char Help[] = "Help";
+inline constexpr char VisitWebsite[] = "Visit Website";
+
+// The card selection popup.
+inline constexpr char SelectCard[] = "Select Card";
+inline constexpr char AutoOK[] = "Auto: OK on final click";
+inline constexpr char AutoCook[] = "Auto: Cook on OK";
+inline constexpr char OK[] = "OK";
+inline constexpr char Cancel[] = "Cancel";
+
 }  // namespace dv::texts

@@ -12,6 +12,7 @@
 #include "range/notation.h"
 #include "range/range_size.h"
 #include "storage/profile_file.h"
+#include "url_recorder.h"
 #include "window/main_window.h"
 
 namespace dv {
@@ -19,6 +20,7 @@ namespace dv {
 struct WindowData {
   QTemporaryDir dir;
   MessageRecorder messages;
+  UrlRecorder links;
 
   // False when a range text does not parse or a file cannot be written.
   bool write(const char* onRange, const char* seenRange, const QStringList& prefLines) {
@@ -38,7 +40,7 @@ struct WindowData {
   }
 
   std::unique_ptr<MainWindow> open() {
-    return std::make_unique<MainWindow>(WindowOptions{dir.path(), &messages});
+    return std::make_unique<MainWindow>(WindowOptions{dir.path(), &messages, &links});
   }
 
   bool writeFile(const QString& name, const QByteArray& bytes) {
