@@ -306,7 +306,8 @@ void MainWindow::loadPreferences() {
   prefs_ = result.Prefs;
   // Shown on every start until a shutdown has written the file; the defaults apply.
   if (result.Status == PrefsFileStatus::FirstRun &&
-      messages_->AskYesNo(BoxText(WelcomeText), BoxText(WelcomeTitle)))
+      messages_->AskYesNo(BoxText(WelcomeText), BoxText(WelcomeTitle),
+                          MessageLayer::Icon::Information))
     lblHelp_Click();
   mnuHideEmptyCats->setChecked(prefs_.mnuHideEmptyCats);
   mnuSimplifyOutput->setChecked(prefs_.mnuSimplifyOutput);

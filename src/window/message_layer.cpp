@@ -9,9 +9,12 @@ void DialogMessageLayer::ShowMessage(const QString& text, const QString& title) 
   QMessageBox::information(parent_, title, text, QMessageBox::Ok);
 }
 
-bool DialogMessageLayer::AskYesNo(const QString& text, const QString& title) {
-  return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+bool DialogMessageLayer::AskYesNo(const QString& text, const QString& title, Icon icon) {
+  const auto buttons = QMessageBox::Yes | QMessageBox::No;
+  const auto answer = icon == Icon::Information
+                          ? QMessageBox::information(parent_, title, text, buttons)
+                          : QMessageBox::question(parent_, title, text, buttons);
+  return answer == QMessageBox::Yes;
 }
 
 std::optional<QString> DialogMessageLayer::AskText(const QString& prompt, const QString& title,

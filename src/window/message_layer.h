@@ -14,8 +14,13 @@ class MessageLayer {
   virtual ~MessageLayer() = default;
   // A message with an OK button, titled with the application's title.
   virtual void ShowMessage(const QString& text, const QString& title) = 0;
+  // The icon of a Yes/No question.
+  enum class Icon { Question, Information };
   // A Yes/No question; true for Yes.
-  virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+  virtual bool AskYesNo(const QString& text, const QString& title, Icon icon) = 0;
+  bool AskYesNo(const QString& text, const QString& title) {
+    return AskYesNo(text, title, Icon::Question);
+  }
   // An input box; nullopt when cancelled.
   virtual std::optional<QString> AskText(const QString& prompt, const QString& title,
                                          const QString& initial) = 0;
@@ -28,7 +33,8 @@ class DialogMessageLayer : public MessageLayer {
   void setParent(QWidget* parent) { parent_ = parent; }
 
   void ShowMessage(const QString& text, const QString& title) override;
-  bool AskYesNo(const QString& text, const QString& title) override;
+  using MessageLayer::AskYesNo;
+  bool AskYesNo(const QString& text, const QString& title, Icon icon) override;
   std::optional<QString> AskText(const QString& prompt, const QString& title,
                                  const QString& initial) override;
 

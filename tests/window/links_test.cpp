@@ -69,6 +69,8 @@ class LinksTest : public QObject {
     data.messages.welcomeAnswer = true;
     auto w = data.open();
     QCOMPARE(data.messages.welcomes, QStringList{Welcome});
+    QCOMPARE(data.messages.welcomeIcons,
+             QList<MessageLayer::Icon>{MessageLayer::Icon::Information});
     QCOMPARE(data.links.opened.size(), 1);
     Click(*w, "lblHelp");
     Click(*w, "lblHelp");  // every click hands the address over again

@@ -19,12 +19,15 @@ class MessageRecorder : public MessageLayer {
   // window opened on a temporary folder without preferences gets its No without a test
   // having to queue it; its texts are kept here, not in asked.
   QStringList welcomes;
+  QList<Icon> welcomeIcons;
   bool welcomeAnswer = false;
 
   void ShowMessage(const QString& text, const QString&) override { shown << text; }
-  bool AskYesNo(const QString& text, const QString& title) override {
+  using MessageLayer::AskYesNo;
+  bool AskYesNo(const QString& text, const QString& title, Icon icon) override {
     if (title.toStdString() == WelcomeTitle) {
       welcomes << text;
+      welcomeIcons << icon;
       return welcomeAnswer;
     }
     asked << text;
