@@ -7,6 +7,7 @@
 #include "cli/inputs.h"
 #include "cli/json.h"
 #include "cli/showdown_mode.h"
+#include "equity/calc_equity.h"
 #include "equity/display.h"
 #include "equity/engine.h"
 #include "equity/preflop.h"
@@ -43,7 +44,7 @@ constexpr std::array<OptionSpec, 6> EquityOptions = {{
     {"json", false},
 }};
 
-struct EquityAnswer {
+struct EquityOutput {
   int InRange = 0;
   int Live = 0;
   std::optional<long long> Wins, Ties, Losses;  // counted showdowns; none before the flop
@@ -55,7 +56,7 @@ std::string Count(const std::optional<long long>& n) {
   return n ? std::to_string(*n) : std::string("null");
 }
 
-std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityAnswer& a) {
+std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityOutput& a) {
   return "{\"hand\": " + JsonString(cards.HandText) +
          ", \"board\": " + JsonString(cards.BoardText) +
          ", \"stage\": " + std::to_string(cards.Board.Stage) +
@@ -66,7 +67,7 @@ std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityAns
          ", \"opp_equity\": " + JsonNumber(a.OppEquity) + "}\n";
 }
 
-std::string EquityLines(const EquityAnswer& a) {
+std::string EquityLines(const EquityOutput& a) {
   return "My Equity: " + EquityText(a.MyEquity) + "\nOpp Equity: " + EquityText(a.OppEquity) + "\n";
 }
 
@@ -89,30 +90,23 @@ CommandResult RunEquity(std::span<const std::string> words) {
   PlayerProfile profile;
   profile.OnBlocks = *range;
   HoldingList list = ExpandRange(profile);
-  EquityAnswer answer;
+  EquityOutput answer;
   answer.InRange = list.Count;
   answer.Live = RemoveDeadHoldings(list, cards->Hand, cards->Board);
 
-  CommandResult result;
-  if (cards->Board.Stage == 0) {
-    PreflopTables tables;
-    if (!LoadPreflopTables(tables))
-      return Fail("the preflop tables compiled into the program are damaged");
-    PreflopResult pre = CalcPreflopEquity(cards->Hand, list, tables);
-    answer.MyEquity = pre.MyEquity;
-    answer.OppEquity = pre.OppEquity;
-    result.Warnings = std::move(pre.Messages);
-  } else {
-    const auto calc = cards->Board.Stage == 1   ? CalcFlopEquity
-                      : cards->Board.Stage == 2 ? CalcTurnEquity
-                                                : CalcRiverEquity;
-    const EquityResult e = calc(cards->Hand, cards->Board, list, *mode, {});
-    answer.MyEquity = e.MyEquity;
-    answer.OppEquity = e.OppEquity;
-    answer.Wins = e.Wins;
-    answer.Ties = e.Ties;
-    answer.Losses = e.Losses;
+  PreflopTables tables;
+  if (cards->Board.Stage == 0 && !LoadPreflopTables(tables))
+    return Fail("the preflop tables compiled into the program are damaged");
+  EquityAnswer e = CalcEquity(cards->Hand, cards->Board, list, tables, *mode);
+  answer.MyEquity = e.MyEquity;
+  answer.OppEquity = e.OppEquity;
+  if (e.Counts) {
+    answer.Wins = e.Counts->Wins;
+    answer.Ties = e.Counts->Ties;
+    answer.Losses = e.Counts->Losses;
   }
+  CommandResult result;
+  result.Warnings = std::move(e.Messages);
   result.Out = args->Has("json") ? EquityJson(*cards, *mode, answer) : EquityLines(answer);
   return result;
 }

@@ -16,6 +16,7 @@
 #include "cook/categorise.h"
 #include "cook/evaluation.h"
 #include "cook/showdown.h"
+#include "equity/calc_equity.h"
 #include "equity/display.h"
 #include "equity/engine.h"
 #include "range/add_to_range.h"
@@ -512,24 +513,14 @@ void MainWindow::cmdCalcEquity_Click() {
   cmdCalcEquity->repaint();
   ExpandRange(*profile, holdings_);
   RemoveDeadHoldings(holdings_, cards->Hand, cards->Board);
-  double mine = 0, theirs = 0;
-  if (cards->Board.Stage == 0) {
-    const PreflopResult result = CalcPreflopEquity(cards->Hand, holdings_, preflopTables_);
-    for (const std::string& message : result.Messages) showMessage(message);
-    mine = result.MyEquity;
-    theirs = result.OppEquity;
-  } else {
-    const CaptionHook caption = [this](std::string_view text) {
-      cmdCalcEquity->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-      cmdCalcEquity->repaint();
-    };
-    const auto calc = cards->Board.Stage == 1   ? CalcFlopEquity
-                      : cards->Board.Stage == 2 ? CalcTurnEquity
-                                                : CalcRiverEquity;
-    const EquityResult result = calc(cards->Hand, cards->Board, holdings_, showdownMode(), caption);
-    mine = result.MyEquity;
-    theirs = result.OppEquity;
-  }
+  const CaptionHook caption = [this](std::string_view text) {
+    cmdCalcEquity->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    cmdCalcEquity->repaint();
+  };
+  const EquityAnswer answer =
+      CalcEquity(cards->Hand, cards->Board, holdings_, preflopTables_, showdownMode(), caption);
+  for (const std::string& message : answer.Messages) showMessage(message);
+  const double mine = answer.MyEquity, theirs = answer.OppEquity;
   cmdCalcEquity->setBackColour(lblOptions->backColour());
   cmdCalcEquity->setOpaque(HighlightedButton == cmdCalcEquity);
 
