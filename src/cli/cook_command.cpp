@@ -9,6 +9,7 @@
 #include "cli/showdown_mode.h"
 #include "cook/catalogue.h"
 #include "cook/categorise.h"
+#include "cook/cook.h"
 #include "cook/results_tree.h"
 #include "range/holdings.h"
 
@@ -121,12 +122,11 @@ CommandResult RunCook(std::span<const std::string> words) {
   profile.OnBlocks = *range;
   Catalogue catalogue;
   HoldingList scratch;
-  const CookCounts counts = CookRange(profile, cards->Hand, cards->Board, catalogue, scratch);
-  const MarkFunction mark = [&](const Holding& h) {
-    return CompareWithMyHand(*mode, options.WinLoseIcons, cards->Hand, h, cards->Board);
-  };
-  const ResultsTree tree =
-      BuildResultsTree(catalogue, options, cards->HandText, cards->BoardText, mark);
+  const CookAnswer cooked = Cook(profile, cards->Hand, cards->Board, cards->HandText,
+                                 cards->BoardText, options, *mode, catalogue, scratch);
+  const CookCounts& counts = cooked.Counts;
+  const ResultsTree& tree = cooked.Tree;
+  const MarkFunction mark = MarksFor(*mode, options.WinLoseIcons, cards->Hand, cards->Board);
 
   CommandResult result =
       Done(args->Has("json") ? CookJson(catalogue, tree, *cards, counts, options, *mode, mark)

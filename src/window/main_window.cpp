@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "cook/categorise.h"
+#include "cook/cook.h"
 #include "cook/evaluation.h"
 #include "cook/showdown.h"
 #include "equity/calc_equity.h"
@@ -435,17 +436,13 @@ void MainWindow::cmdCheckPossibleHands_Click() {
   }
   const std::optional<CardInput> cards = checkCards();
   if (!cards) return;
-  const CookCounts counts = CookRange(*profile, cards->Hand, cards->Board, catalogue_, holdings_);
-  const ResultOptions options = resultOptions();
-  const ShowdownMode mode = showdownMode();
-  const MarkFunction mark = [&](const Holding& h) {
-    return CompareWithMyHand(mode, options.WinLoseIcons, cards->Hand, h, cards->Board);
-  };
-  results_ = BuildResultsTree(catalogue_, options, txtMyHand->text().toStdString(),
-                              txtBoard->text().toStdString(), mark);
+  CookAnswer cooked =
+      Cook(*profile, cards->Hand, cards->Board, txtMyHand->text().toStdString(),
+           txtBoard->text().toStdString(), resultOptions(), showdownMode(), catalogue_, holdings_);
+  results_ = std::move(cooked.Tree);
   for (const std::string& error : results_.Errors) showMessage(error);
   TV->ShowResults(results_);
-  lblCheckPossibleHands->setText(BoxText(TotalsText(counts)));
+  lblCheckPossibleHands->setText(BoxText(TotalsText(cooked.Counts)));
   if (mnuCalcEquityOnCook->isChecked()) cmdCalcEquity_Click();
 }
 
