@@ -20,21 +20,6 @@ int FindProfile(const ProfileList& list, std::string_view name) {
   return -1;
 }
 
-// Refills the list for name and runs the selection handler for the entry it selects, as
-// selecting an entry from code does.
-SelectorUpdate RefillAndChoose(ProfileList& list, int& currentProfile, std::string_view name,
-                               RangeEditor& editor, const RangeContext& context) {
-  SelectorList entries = FillPlayerSelector(list, name);
-  SelectorUpdate update;
-  if (entries.Selected >= 0) {
-    const std::string chosen = entries.Names[entries.Selected];
-    update = PlayerChosen(list, currentProfile, chosen, editor, context);
-    update.SelectorText = chosen;
-  }
-  update.List = std::move(entries);
-  return update;
-}
-
 }  // namespace
 
 std::string NameNotStorableMessage(std::string_view name) {
@@ -135,7 +120,7 @@ SelectorUpdate SavePlayer(ProfileList& list, int& currentProfile, std::string_vi
   }
   // A second profile of a name already in use could never be reached from the list.
   if (FindProfile(list, name) < 0) AddProfile(list, name);
-  SelectorUpdate update = RefillAndChoose(list, currentProfile, name, editor, context);
+  SelectorUpdate update = RefillPlayerSelector(list, currentProfile, name, editor, context);
   update.TextColour = SystemWindowTextColour;
   return update;
 }
@@ -152,7 +137,21 @@ SelectorUpdate DeletePlayer(ProfileList& list, int& currentProfile, RangeEditor&
   list.Profiles[currentProfile].Name.clear();
   currentProfile = FirstProfile(list);
   const std::string name = list.Profiles[currentProfile].Name;
-  return RefillAndChoose(list, currentProfile, name, editor, context);
+  return RefillPlayerSelector(list, currentProfile, name, editor, context);
+}
+
+SelectorUpdate RefillPlayerSelector(ProfileList& list, int& currentProfile, std::string_view name,
+                                    RangeEditor& editor, const RangeContext& context) {
+  SelectorList entries = FillPlayerSelector(list, name);
+  SelectorUpdate update;
+  update.CurrentProfile = currentProfile;
+  if (entries.Selected >= 0) {
+    const std::string chosen = entries.Names[entries.Selected];
+    update = PlayerChosen(list, currentProfile, chosen, editor, context);
+    update.SelectorText = chosen;
+  }
+  update.List = std::move(entries);
+  return update;
 }
 
 }  // namespace dv

@@ -9,7 +9,7 @@
 
 #include "cards/grid.h"
 #include "range/add_to_range.h"
-#include "storage/selector_refill.h"
+#include "storage/player_selector.h"
 #include "window/card_box.h"
 #include "window/main_window.h"
 #include "window/qt_colours.h"

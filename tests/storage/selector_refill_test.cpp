@@ -1,8 +1,7 @@
-#include "storage/selector_refill.h"
-
 #include <gtest/gtest.h>
 
 #include "range/ranking.h"
+#include "storage/player_selector.h"
 #include "storage/profile_file.h"
 
 namespace dv {
