@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "cards/card_selection.h"
+#include "widget_helpers.h"
 #include "window/card_box.h"
 #include "window/label_button.h"
 #include "window/qt_colours.h"
@@ -20,19 +21,11 @@ using namespace dv;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(name);
-  if (!child) qFatal("no control %s", name);
-  return child;
-}
-
-void LeftClick(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+using test::Click;
+using test::Find;
 
 // Clicking a text box means clicking its viewport, which is what gets the mouse.
-void ClickBox(MainWindow& w, const char* name) { LeftClick(Find<CardBox>(w, name)->viewport()); }
+void ClickBox(MainWindow& w, const char* name) { Click(Find<CardBox>(w, name)->viewport()); }
 
 LabelButton* Tile(CardPopup& popup, const QString& caption) {
   for (int i = 0; i < CardTileCount; ++i)
@@ -41,7 +34,7 @@ LabelButton* Tile(CardPopup& popup, const QString& caption) {
 }
 
 void Pick(CardPopup& popup, const QStringList& cards) {
-  for (const QString& card : cards) LeftClick(Tile(popup, card));
+  for (const QString& card : cards) Click(Tile(popup, card));
 }
 
 QStringList SelectedCaptions(CardPopup& popup) {
@@ -102,7 +95,7 @@ class CardPopupTest : public QObject {
     QVERIFY(!w->cardPopup());
     QWidget* target = w->findChild<QWidget*>(clicked);
     auto* text = qobject_cast<CardBox*>(target);
-    LeftClick(text ? text->viewport() : target);
+    Click(text ? text->viewport() : target);
 
     CardPopup* popup = w->cardPopup();
     QVERIFY(popup);
@@ -174,7 +167,7 @@ class CardPopupTest : public QObject {
     QPointer<CardPopup> popup = w->cardPopup();
     QVERIFY(popup);
     Pick(*popup, clicks);
-    LeftClick(Find<QPushButton>(*popup, "cmdOK"));
+    Click(Find<QPushButton>(*popup, "cmdOK"));
 
     if (written.isEmpty()) {
       QCOMPARE(data.messages.shown, QStringList{message});
@@ -220,7 +213,7 @@ class CardPopupTest : public QObject {
       if (!autoOK) {
         QVERIFY(popup->isVisible());
         QCOMPARE(Find<CardBox>(*w, "txtMyHand")->text(), QString());
-        LeftClick(Find<QPushButton>(*popup, "cmdOK"));
+        Click(Find<QPushButton>(*popup, "cmdOK"));
       }
       QTRY_VERIFY(!popup);
       QCOMPARE(Find<CardBox>(*w, "txtMyHand")->text(), QString("QhQs"));
@@ -264,7 +257,7 @@ class CardPopupTest : public QObject {
     LabelButton* tile = Tile(*popup, "7d");
     QTest::mouseClick(tile, Qt::RightButton, {}, tile->rect().center());
     QVERIFY(SelectedCaptions(*popup).isEmpty());
-    LeftClick(Find<QPushButton>(*popup, "cmdCancel"));
+    Click(Find<QPushButton>(*popup, "cmdCancel"));
     QTRY_VERIFY(!popup);
     QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), QString("Tc8h3s"));
 
@@ -289,7 +282,7 @@ class CardPopupTest : public QObject {
     QVERIFY(!popup->selection().ForMyHand());
     QCOMPARE(SelectedCaptions(*popup), QStringList({"Tc", "8h", "3s"}));
     Pick(*popup, {"Ac"});
-    LeftClick(Find<QPushButton>(*popup, "cmdOK"));
+    Click(Find<QPushButton>(*popup, "cmdOK"));
     QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), QString("AcTc8h3s"));
     QCOMPARE(Find<CardBox>(*w, "txtMyHand")->text(), QString("AcKd"));
   }

@@ -17,6 +17,7 @@
 #include "equity/preflop.h"
 #include "range/holdings.h"
 #include "storage/prefs_file.h"
+#include "widget_helpers.h"
 #include "window/card_box.h"
 #include "window/icons.h"
 #include "window/label_button.h"
@@ -27,21 +28,12 @@ using namespace dv;
 
 namespace {
 
-template <typename T>
-T* Find(MainWindow& w, const char* name) {
-  T* child = w.findChild<T*>(name);
-  if (!child) qFatal("no control %s", name);
-  return child;
-}
+using test::Click;
+using test::Find;
 
 void Type(MainWindow& w, const char* hand, const char* board) {
   Find<CardBox>(w, "txtMyHand")->setText(hand);
   Find<CardBox>(w, "txtBoard")->setText(board);
-}
-
-void Click(MainWindow& w, const char* button) {
-  LabelButton* b = Find<LabelButton>(w, button);
-  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
 QStringList TopLevelTexts(MainWindow& w) {

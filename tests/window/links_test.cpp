@@ -5,17 +5,15 @@
 #include <QDir>
 #include <QtTest>
 
+#include "widget_helpers.h"
 #include "window/label_button.h"
 #include "window_fixture.h"
 
 using namespace dv;
 
 namespace {
-void Click(MainWindow& w, const char* name) {
-  auto* b = w.findChild<LabelButton*>(name);
-  if (!b) qFatal("no control %s", name);
-  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-}
+
+using test::Click;
 
 const QString Welcome =
     "Welcome to Davud Varnok Hand Range Analyzer and Odds Calculator!\n\n"

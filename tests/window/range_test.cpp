@@ -12,6 +12,7 @@
 #include "range/range_size.h"
 #include "range/ranking.h"
 #include "storage/player_selector.h"
+#include "widget_helpers.h"
 #include "window/card_box.h"
 #include "window/label_button.h"
 #include "window/qt_colours.h"
@@ -22,12 +23,8 @@ using namespace dv;
 
 namespace {
 
-template <typename T>
-T* Find(MainWindow& w, const char* name) {
-  T* child = w.findChild<T*>(name);
-  if (!child) qFatal("no control %s", name);
-  return child;
-}
+using test::Click;
+using test::Find;
 
 int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
 
@@ -38,11 +35,6 @@ void ClickBlock(MainWindow& w, const QString& name, Qt::MouseButton button = Qt:
   LabelButton* b = Block(w, name);
   QTest::mouseClick(b, button, modifiers, b->rect().center());
 }
-
-void Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-void Click(MainWindow& w, const char* name) { Click(Find<QWidget>(w, name)); }
 
 QList<LabelButton*> Pictures(MainWindow& w) {
   auto list = w.findChildren<LabelButton*>("picSuit");
