@@ -81,6 +81,9 @@ SelectorUpdate PlayerChosen(ProfileList& list, int& currentProfile, std::string_
                             RangeEditor& editor, const RangeContext& context) {
   editor.DeselectAllBlocks();
   SelectorUpdate update = SelectTypedProfile(list, currentProfile, entryText, editor, context);
+  // A name chosen after a half-typed one must not stay red: the colour always says whether the
+  // text names a profile, however the text got there.
+  update.TextColour = update.Found ? SystemWindowTextColour : UnknownPlayerColour;
   if (!update.Found) {
     update.ClearListSelection = true;
     update.SelectorText = std::string(PlayerSelectorPrompt);

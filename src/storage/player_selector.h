@@ -64,7 +64,8 @@ struct SelectorUpdate {
 SelectorUpdate SelectTypedProfile(ProfileList& list, int& currentProfile, std::string_view text,
                                   RangeEditor& editor, const RangeContext& context);
 
-// An entry chosen from the list (by the user): drops the grid selection first.
+// An entry chosen from the list (by the user): drops the grid selection first, and colours the
+// text as a key release would.
 SelectorUpdate PlayerChosen(ProfileList& list, int& currentProfile, std::string_view entryText,
                             RangeEditor& editor, const RangeContext& context);
 

@@ -87,6 +87,12 @@ TEST_F(PlayerSelectorTest, ChoosingAnEntryThatNamesNoProfileShowsThePrompt) {
   EXPECT_EQ(update.SelectorText, PlayerSelectorPrompt);
 }
 
+TEST_F(PlayerSelectorTest, ChoosingFromTheListColoursTheTextAsTypingDoes) {
+  ASSERT_EQ(Type("Bo").TextColour, UnknownPlayerColour);  // red while a name is half typed
+  EXPECT_EQ(PlayerChosen(list, current, "Bob", editor, context).TextColour, SystemWindowTextColour);
+  EXPECT_EQ(PlayerChosen(list, current, "Zed", editor, context).TextColour, UnknownPlayerColour);
+}
+
 TEST_F(PlayerSelectorTest, EnterOnANewNameSavesItWithTheFirstRankingRow) {
   const SelectorUpdate update = Type("Dee ", EnterKeyCode);
   ASSERT_EQ(list.ProfileCount(), 4);
