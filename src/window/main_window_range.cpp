@@ -131,6 +131,9 @@ void MainWindow::connectRangeControls() {
   connect(Slider1, &RangeSlider::positionPicked, this, [this] { Slider1_MouseMove(LeftButton); });
   connect(Slider1, &RangeSlider::keyDown, this, &MainWindow::Slider1_KeyDown);
   connect(Slider1, &RangeSlider::keyUp, this, &MainWindow::Slider1_KeyUp);
+  // A key released after the focus moved on (or the window was left) never reaches the slider;
+  // without this the repeat would go on reapplying the slider's rows over every later edit.
+  connect(Slider1, &RangeSlider::focusLost, this, &MainWindow::Slider1_KeyUp);
   connect(tmrSliderMoving, &QTimer::timeout, this, &MainWindow::tmrSliderMoving_Timer);
 
   connect(txtRange, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -1,5 +1,6 @@
 #include "window/range_controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,11 @@ namespace dv {
 
 RangeSlider::RangeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setMouseTracking(true);
+}
+
+void RangeSlider::focusOutEvent(QFocusEvent* event) {
+  QSlider::focusOutEvent(event);
+  emit focusLost();
 }
 
 void RangeSlider::mouseMoveEvent(QMouseEvent* event) {

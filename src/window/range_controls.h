@@ -25,8 +25,11 @@ class RangeSlider : public QSlider {
   // A key pressed and released; the keyboard's own repeats are not released keys.
   void keyDown(int key);
   void keyUp(int key);
+  // Focus went elsewhere, so a held key's release will not come here.
+  void focusLost();
 
  protected:
+  void focusOutEvent(QFocusEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

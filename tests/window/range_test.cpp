@@ -248,6 +248,24 @@ class RangeTest : public QObject {
     QVERIFY(!timer->isActive());
   }
 
+  void sliderLosingFocusStopsTheHeldKeysRepeat() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    auto* timer = Find<QTimer>(*w, "tmrSliderMoving");
+    QTest::keyPress(slider, Qt::Key_Right);
+    QVERIFY(timer->isActive());
+    // The key comes up elsewhere (focus moved on, or the window was left): the repeat must end,
+    // or it would keep overwriting every later range edit with the slider's rows.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(slider, &out);
+    QVERIFY(!timer->isActive());
+    ClickBlock(*w, "72");
+    QTest::qWait(50);
+    QCOMPARE(Current(*w).OnBlocks[Index("72")].ComboCount, 12);
+  }
+
   void typedPercentage_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
