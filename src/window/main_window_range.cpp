@@ -23,9 +23,10 @@ namespace {
 const QColor SelectorButtonGrey = ToQColor(0x808080u);
 
 // The suit pictures sit in four rows of four below the Clear buttons: picture k shows
-// suit k / 4 (row) with suit k % 4 (column).
-constexpr int PictureLeft = 9600, PictureTop = 4440, PictureWidth = 540, PictureHeight = 360;
-constexpr int PicturePitchX = 600, PicturePitchY = 390;
+// suit k / 4 (row) with suit k % 4 (column). Each is 15 twips larger than its pitch, so
+// neighbours share their border as the grid's blocks do.
+constexpr int PictureLeft = 9600, PictureTop = 4440, PictureWidth = 615, PictureHeight = 375;
+constexpr int PicturePitchX = 600, PicturePitchY = 360;
 
 char LocaleDecimalSeparator() {
   const QString point = QLocale().decimalPoint();

@@ -113,6 +113,19 @@ class RangeTest : public QObject {
     QCOMPARE(BoxText(*w), QString::fromStdString(RangePercentageText(Current(*w))));
   }
 
+  void picturesSitInAFourByFourSquare() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    const auto pictures = Pictures(*w);
+    QCOMPARE(pictures.size(), 16);
+    // Row = first suit, column = second suit; 41 x 25 pixels on a 40 x 24 pitch, so neighbours
+    // share their border like the grid's blocks.
+    QCOMPARE(pictures[0]->geometry(), QRect(640, 296, 41, 25));
+    QCOMPARE(pictures[6]->geometry(), QRect(720, 320, 41, 25));
+    QCOMPARE(pictures[15]->geometry(), QRect(760, 368, 41, 25));
+  }
+
   void secondClickEmptiesAndPictureRemovesOneCombination() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
