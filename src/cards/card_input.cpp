@@ -1,16 +1,29 @@
 #include "cards/card_input.h"
 
+#include <algorithm>
+
 namespace dv {
+
+namespace {
+// The boxes hold UTF-8; a typed "\u2665" is one character to the user, three bytes here.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+}  // namespace
 
 std::string NormaliseCardCase(std::string_view text) {
   // ASCII letters only: the C library's mapping follows the process locale, which the window
   // toolkit sets from the user's environment, and could rewrite other bytes of a UTF-8 text
-  // (or map "i" to a dotted capital in a Turkish locale).
+  // (or map "i" to a dotted capital in a Turkish locale). Positions count characters.
   std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    char& c = out[i];
-    if (i % 2 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (i % 2 == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::size_t position = 0;
+  for (char& c : out) {
+    if (!StartsCharacter(c)) continue;
+    if (position % 2 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (position % 2 == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    ++position;
   }
   return out;
 }
@@ -20,12 +33,13 @@ CardInput ReadCardTexts(std::string& handText, std::string& boardText) {
   in.Hand.Live = true;
   std::erase(boardText, ' ');
   std::erase(handText, ' ');
-  const auto bl = boardText.size();
+  const std::size_t bl = CharacterCount(boardText);
   if (bl != 0 && bl != 6 && bl != 8 && bl != 10) {
     in.Status = CardInputStatus::BadBoardLength;
     return in;
   }
-  if (handText.size() != 0 && handText.size() != 4) {
+  const std::size_t hl = CharacterCount(handText);
+  if (hl != 0 && hl != 4) {
     in.Status = CardInputStatus::BadHandLength;
     return in;
   }
@@ -41,6 +55,8 @@ CardInput ReadCardTexts(std::string& handText, std::string& boardText) {
 
   in.Board = Board{};
   if (!boardText.empty()) {
+    // Byte positions: up to the first non-ASCII character they equal the character positions,
+    // and that character's first byte is no rank or suit, so parsing stops there.
     const std::size_t cards = bl / 2;
     in.Board.Stage = static_cast<int>(cards) - 2;  // 3 cards flop, 4 turn, 5 river
     for (std::size_t k = 0; k < cards; ++k) {

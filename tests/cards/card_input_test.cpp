@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"BadHandCard", "axkd", "tc8h3s", S::BadCard, true, "AxKd", "Tc8h3s"},
         InputCase{"BadBoardCard", "AcKd", "Tc8x3s", S::BadCard, true, "AcKd", "Tc8x3s"},
         InputCase{"BadRiverCard", "", "Tc8h3s9d1c", S::BadCard, true, "", "Tc8h3s9d1c"},
-        InputCase{"BothEmpty", "", "  ", S::Valid, true, "", ""}),
+        InputCase{"BothEmpty", "", "  ", S::Valid, true, "", ""},
+        // Lengths count characters, not bytes: a typed suit symbol is a bad card of a box of
+        // the right length, and a four-character board is too short whatever its characters.
+        InputCase{"SuitSymbolInHand", "a\u2665kd", "", S::BadCard, true, "A\u2665Kd", ""},
+        InputCase{"SuitSymbolInFlop", "AcKd", "tc8\u2665 3s", S::BadCard, true, "AcKd",
+                  "Tc8\u26653s"},
+        InputCase{"FourCharacterBoardWithSymbol", "AcKd", "Tc8\u2665", S::BadBoardLength, false, "",
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadCardTexts, EmptyBoxesGiveNoCards) {
@@ -98,9 +105,10 @@ TEST(NormaliseCardCase, RanksUpperSuitsLower) {
   EXPECT_EQ(NormaliseCardCase("tCqD"), "TcQd");
   EXPECT_EQ(NormaliseCardCase("a"), "A");
   EXPECT_EQ(NormaliseCardCase(""), "");
-  // Only ASCII letters change; other bytes (here the two of a UTF-8 "é") pass through.
+  // Only ASCII letters change; a UTF-8 "é" passes through as one character of its two bytes,
+  // so the letters after it keep their places as the user sees them.
   const std::string e = "\xC3\xA9";
-  EXPECT_EQ(NormaliseCardCase(e + "ah"), e + "Ah");
+  EXPECT_EQ(NormaliseCardCase(e + "ah"), e + "aH");
 }
 
 }  // namespace

@@ -209,6 +209,10 @@ class CommandsTest : public QObject {
           << "Tc8h3s" << QStringList({QString(HandInvalidMessage.data()), "Bad Input"}) << "Tc8h3s";
       QTest::addRow("%s: bad card", button) << b << "axkd"
                                             << "tc8h3s" << QStringList({"Bad Input"}) << "Tc8h3s";
+      // Four characters, one a typed suit symbol: the right length, a bad card.
+      QTest::addRow("%s: suit symbol", button)
+          << b << "A\u2665Kd"
+          << "Tc8h3s" << QStringList({"Bad Input"}) << "Tc8h3s";
       QTest::addRow("%s: duplicate", button)
           << b << "AcKd"
           << "Ac8h3s" << QStringList({"Duplicate card exists"}) << "Ac8h3s";
