@@ -173,17 +173,20 @@ void CardPopup::Card_MouseUp(int index, Qt::MouseButton button) {
 }
 
 void CardPopup::cmdOK_Click() {
-  const QString title = QString::fromUtf8(texts::Title);
+  // The popup's refusals are the program's only plain messages with the information icon.
+  const auto refuse = [this](std::string_view message) {
+    host_.messages->ShowMessage(
+        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+        QString::fromUtf8(texts::Title), MessageLayer::Icon::Information);
+  };
   switch (selection_.CheckOk()) {
     case OkCheck::Accept:
       break;
     case OkCheck::NotEnough:
-      host_.messages->ShowMessage(
-          QString::fromUtf8(NotEnoughCardsMessage.data(), NotEnoughCardsMessage.size()), title);
+      refuse(NotEnoughCardsMessage);
       return;
     case OkCheck::TooMany:
-      host_.messages->ShowMessage(
-          QString::fromUtf8(TooManyCardsMessage.data(), TooManyCardsMessage.size()), title);
+      refuse(TooManyCardsMessage);
       return;
   }
   host_.prefs->SelCardsAutoOK = chkAutoOK->isChecked();

@@ -5,8 +5,23 @@
 
 namespace dv {
 
-void DialogMessageLayer::ShowMessage(const QString& text, const QString& title) {
-  QMessageBox::information(parent_, title, text, QMessageBox::Ok);
+namespace {
+QMessageBox::Icon BoxIcon(MessageLayer::Icon icon) {
+  switch (icon) {
+    case MessageLayer::Icon::Question:
+      return QMessageBox::Question;
+    case MessageLayer::Icon::Information:
+      return QMessageBox::Information;
+    case MessageLayer::Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void DialogMessageLayer::ShowMessage(const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+  box.exec();
 }
 
 bool DialogMessageLayer::AskYesNo(const QString& text, const QString& title, Icon icon) {

@@ -12,10 +12,13 @@ namespace dv {
 class MessageLayer {
  public:
   virtual ~MessageLayer() = default;
+  // The icon of a box: a plain message has none, a question the question mark.
+  enum class Icon { None, Question, Information };
   // A message with an OK button, titled with the application's title.
-  virtual void ShowMessage(const QString& text, const QString& title) = 0;
-  // The icon of a Yes/No question.
-  enum class Icon { Question, Information };
+  virtual void ShowMessage(const QString& text, const QString& title, Icon icon) = 0;
+  void ShowMessage(const QString& text, const QString& title) {
+    ShowMessage(text, title, Icon::None);
+  }
   // A Yes/No question; true for Yes.
   virtual bool AskYesNo(const QString& text, const QString& title, Icon icon) = 0;
   bool AskYesNo(const QString& text, const QString& title) {
@@ -32,7 +35,8 @@ class DialogMessageLayer : public MessageLayer {
   explicit DialogMessageLayer(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  void ShowMessage(const QString& text, const QString& title) override;
+  using MessageLayer::ShowMessage;
+  void ShowMessage(const QString& text, const QString& title, Icon icon) override;
   using MessageLayer::AskYesNo;
   bool AskYesNo(const QString& text, const QString& title, Icon icon) override;
   std::optional<QString> AskText(const QString& prompt, const QString& title,

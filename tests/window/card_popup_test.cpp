@@ -171,6 +171,7 @@ class CardPopupTest : public QObject {
 
     if (written.isEmpty()) {
       QCOMPARE(data.messages.shown, QStringList{message});
+      QCOMPARE(data.messages.shownIcons, QList{MessageLayer::Icon::Information});
       QCOMPARE(box->text(), boxText);
       QVERIFY(popup && popup->isVisible());
       return;

@@ -234,6 +234,9 @@ class CommandsTest : public QObject {
     Type(*w, hand.toUtf8().constData(), board.toUtf8().constData());
     Click(*w, button.toUtf8().constData());
     QCOMPARE(data.messages.shown, messages);
+    // Plain boxes: only the card popup's message carries an icon.
+    QCOMPARE(data.messages.shownIcons,
+             QList<MessageLayer::Icon>(messages.size(), MessageLayer::Icon::None));
     QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), boardAfter);
     QCOMPARE(TopLevelTexts(*w), treeBefore);  // a failed Cook leaves the last tree
     QCOMPARE(Find<QLabel>(*w, "lblMyEquity")->text(), QString());

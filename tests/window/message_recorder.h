@@ -12,6 +12,7 @@ namespace dv {
 class MessageRecorder : public MessageLayer {
  public:
   QStringList shown;                // texts of the message boxes, in order
+  QList<Icon> shownIcons;           // and their icons
   QStringList asked;                // texts of the Yes/No questions, in order
   std::deque<bool> yesNoAnswers;    // answers to give; an unexpected question fails the test
   std::deque<QString> textAnswers;  // answers to input boxes, in order
@@ -22,7 +23,11 @@ class MessageRecorder : public MessageLayer {
   QList<Icon> welcomeIcons;
   bool welcomeAnswer = false;
 
-  void ShowMessage(const QString& text, const QString&) override { shown << text; }
+  using MessageLayer::ShowMessage;
+  void ShowMessage(const QString& text, const QString&, Icon icon) override {
+    shown << text;
+    shownIcons << icon;
+  }
   using MessageLayer::AskYesNo;
   bool AskYesNo(const QString& text, const QString& title, Icon icon) override {
     if (title.toStdString() == WelcomeTitle) {
