@@ -4,6 +4,14 @@
 
 namespace dv {
 
+namespace {
+// A profile file may hold -1 ("no card") in a used entry; such an entry names no hand, and the
+// evaluators index their tables by card, so it must not reach the list.
+bool RealCombo(const SuitCombo& c) {
+  return c.Suit1 >= 0 && c.Suit1 <= 3 && c.Suit2 >= 0 && c.Suit2 <= 3;
+}
+}  // namespace
+
 void ExpandRange(const PlayerProfile& profile, HoldingList& list) {
   list.Holdings.clear();
   list.Holdings.reserve(1326);
@@ -11,10 +19,11 @@ void ExpandRange(const PlayerProfile& profile, HoldingList& list) {
     const RangeBlock& on = profile.OnBlocks[i];
     const RangeBlock& seen = profile.SeenBlocks[i];
     for (int j = 0; j < on.ComboCount; ++j)
-      list.Holdings.push_back({true, on.Rank1, on.Combos[j].Suit1, on.Rank2, on.Combos[j].Suit2});
+      if (RealCombo(on.Combos[j]))
+        list.Holdings.push_back({true, on.Rank1, on.Combos[j].Suit1, on.Rank2, on.Combos[j].Suit2});
     for (int j = 0; j < seen.ComboCount; ++j) {
       const SuitCombo& c = seen.Combos[j];
-      if (!BlockHasCombo(on, c.Suit1, c.Suit2))
+      if (RealCombo(c) && !BlockHasCombo(on, c.Suit1, c.Suit2))
         list.Holdings.push_back({true, seen.Rank1, c.Suit1, seen.Rank2, c.Suit2});
     }
   }

@@ -46,6 +46,16 @@ TEST_F(HoldingsTest, PairComboInBothSuitOrdersIsOneHolding) {
   EXPECT_EQ(list.Holdings[0], H(14, 0, 14, 1));
 }
 
+TEST_F(HoldingsTest, ComboWithoutARealSuitNeverBecomesAHolding) {
+  // A profile file may carry -1 ("no card") in a used entry; the evaluators index by card.
+  SetBlockCombo(profile.OnBlocks[AA], 0, 1, true, false);
+  SetBlockCombo(profile.OnBlocks[AA], -1, 2, true, false);
+  SetBlockCombo(profile.SeenBlocks[AKs], 3, -1, true, false);
+  const HoldingList list = ExpandRange(profile);
+  ASSERT_EQ(list.Count, 1);
+  EXPECT_EQ(list.Holdings[0], H(14, 0, 14, 1));
+}
+
 TEST_F(HoldingsTest, BlockOrderThenOnThenSeenOnly) {
   SetBlockCombo(profile.SeenBlocks[TwoTwo], 2, 3, true, false);
   SetBlockCombo(profile.SeenBlocks[AKs], 1, 1, true, false);
