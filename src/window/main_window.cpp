@@ -33,7 +33,7 @@ namespace dv {
 namespace {
 constexpr int ClientWidthTwips = 13425;
 constexpr int ClientHeightTwips = 7500;
-// The design's outer window is this much taller than its client area (title bar and border).
+// The laid-out outer window is this much taller than its client area (title bar and border).
 constexpr int FrameHeightTwips = 8010 - ClientHeightTwips;
 // Grid geometry: 375-twip blocks on a 360-twip pitch, so neighbours share their border.
 constexpr int GridLeft = 4680, GridTop = 1200, GridPitch = 360, BlockSize = 375;
