@@ -42,7 +42,6 @@ constexpr int TVBottomMargin = 777;  // from the outer height, as the resize rul
 
 const QColor ButtonHighlight = ToQColor(0xFED1A9u);
 const QColor CalcEquityBusy = ToQColor(0x00A8EAFFu);
-const QColor LabelGrey = ToQColor(0x808080u);
 
 // Message texts of the core use CR LF line breaks; Qt's boxes want plain line feeds.
 QString BoxText(std::string_view text) {
