@@ -74,6 +74,15 @@ SelectorUpdate PlayerChosen(ProfileList& list, int& currentProfile, std::string_
 SelectorUpdate PlayerKeyReleased(ProfileList& list, int& currentProfile, std::string_view text,
                                  int keyCode, RangeEditor& editor, const RangeContext& context);
 
+// The text of cmbPlayer changed, however (typed, pasted, deleted, chosen from the list): the same
+// lookup and colour as a released key other than Enter, so no way of changing the text can leave
+// the previous profile current under a name that is not its own.
+[[nodiscard]] inline SelectorUpdate PlayerTextChanged(ProfileList& list, int& currentProfile,
+                                                      std::string_view text, RangeEditor& editor,
+                                                      const RangeContext& context) {
+  return PlayerKeyReleased(list, currentProfile, text, 0, editor, context);
+}
+
 // Save: creates a profile under the trimmed text and makes it current. A name that cannot be
 // stored, or is too long, is refused with Message and nothing changes. A trimmed name that
 // already names a profile creates no second one of that name: that profile is chosen instead.

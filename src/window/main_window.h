@@ -141,6 +141,9 @@ class MainWindow : public QMainWindow {
   void txtRange_KeyUp(int key);
   void cmbPlayer_Click(int index);
   void cmbPlayer_KeyUp(int key);
+  void cmbPlayer_Change(const QString& text);
+  // While the selector names no profile, the range controls are greyed and take no input.
+  void enableRangeControls();
   void lblSave_Click();
   void lblDelete_Click();
   void TV_KeyUp(int key);

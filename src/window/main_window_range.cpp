@@ -144,6 +144,7 @@ void MainWindow::connectRangeControls() {
 
   connect(cmbPlayer, &QComboBox::activated, this, &MainWindow::cmbPlayer_Click);
   connect(cmbPlayer, &PlayerBox::keyUp, this, &MainWindow::cmbPlayer_KeyUp);
+  connect(cmbPlayer, &QComboBox::editTextChanged, this, &MainWindow::cmbPlayer_Change);
   connect(lblSave, &LabelButton::clicked, this, &MainWindow::lblSave_Click);
   connect(lblDelete, &LabelButton::clicked, this, &MainWindow::lblDelete_Click);
 }
@@ -212,7 +213,23 @@ void MainWindow::applySelectorUpdate(const SelectorUpdate& update) {
   lblSave->setVisible(update.SaveVisible);
   lblDelete->setVisible(update.DeleteVisible);
   applyRangeUpdate(update.Range);
+  enableRangeControls();
   if (!update.Message.empty()) showMessage(update.Message);
+}
+
+void MainWindow::enableRangeControls() {
+  const bool enabled = currentProfilePtr() != nullptr;
+  const QString hint = enabled ? QString() : QString::fromUtf8(texts::NoProfileForRange);
+  const auto enable = [&](QWidget* w) {
+    w->setEnabled(enabled);
+    w->setToolTip(hint);
+  };
+  for (LabelButton* b : PFHand) enable(b);
+  for (LabelButton* p : picSuit) enable(p);
+  for (QWidget* w : std::initializer_list<QWidget*>{Slider1, txtRange, cmdAll, cmdAnySuited,
+                                                    cmdAnyBroadway, cmdAnyPair, cmdClearOnBlocks,
+                                                    cmdClearAllBlocks, cmdClearSeenBlocks})
+    enable(w);
 }
 
 void MainWindow::showCurrentProfile() {
@@ -271,6 +288,11 @@ void MainWindow::cmbPlayer_KeyUp(int key) {
   applySelectorUpdate(PlayerKeyReleased(profiles_, CurrentProfile,
                                         cmbPlayer->currentText().toStdString(), CoreKeyCode(key),
                                         editor_, rangeContext()));
+}
+
+void MainWindow::cmbPlayer_Change(const QString& text) {
+  applySelectorUpdate(
+      PlayerTextChanged(profiles_, CurrentProfile, text.toStdString(), editor_, rangeContext()));
 }
 
 void MainWindow::lblSave_Click() {

@@ -61,24 +61,27 @@ PlayerBox::PlayerBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  lineEdit()->installEventFilter(this);
 }
 
-bool PlayerBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit()) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-      if (event->type() == QEvent::KeyRelease) {
-        emit keyUp(key->key());
-        if (enter) return true;
-      } else if (enter) {
-        // The combo box would pick the matching entry itself on Enter.
-        return true;
-      }
-    }
+namespace {
+bool IsEnter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+}  // namespace
+
+void PlayerBox::keyPressEvent(QKeyEvent* event) {
+  // The combo box would pick the matching entry itself on Enter; the release decides instead.
+  if (IsEnter(event)) {
+    event->accept();
+    return;
   }
-  return QComboBox::eventFilter(watched, event);
+  QComboBox::keyPressEvent(event);
+}
+
+void PlayerBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!IsEnter(event)) QComboBox::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) emit keyUp(event->key());
+  event->accept();
 }
 
 SuitPictureButton::SuitPictureButton(int suit1, int suit2, QWidget* parent)

@@ -54,6 +54,11 @@ class RangeBox : public QLineEdit {
 // cmbPlayer: an editable list of the profile names. Typed text is never completed or added to
 // the list, and Enter reaches only the key-release report, so the selector alone decides what
 // a typed name does.
+//
+// The keyboard's events come to the combo box itself: it is the focus widget (its line edit's
+// focus proxy) and hands them to the line edit by calling it directly, past any event filter
+// on the line edit. So the key reports are taken here, and the text is followed through
+// editTextChanged, which every typed, pasted, deleted or chosen text emits.
 class PlayerBox : public QComboBox {
   Q_OBJECT
  public:
@@ -63,7 +68,8 @@ class PlayerBox : public QComboBox {
   void keyUp(int key);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 // One picture of picSuit: the two suits of a combination in their suit colours, on the back

@@ -29,6 +29,12 @@ inline constexpr char ClearSeen[] = "Clear Seen";
 inline constexpr char NoProfile[] =
     "No player profile is chosen. Select a player from the list, or type a new name and Save it.";
 
+// Tooltip of the greyed range controls while the player selector names no profile: a range
+// edit then has no profile to change, and never changes another one.
+inline constexpr char NoProfileForRange[] =
+    "No player profile is chosen: press Enter or click Save to create one under the typed "
+    "name, or choose a player from the list.";
+
 // The results tree's menu.
 inline constexpr char TVMenu[] = "TV";
 inline constexpr char AddToRange[] = "Add to Range";

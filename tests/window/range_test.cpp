@@ -1,6 +1,8 @@
 // The range controls and the player selector on the real main window, offscreen: grid clicks
 // with their buttons and keys, the suit pictures, the Clear and quick-select buttons, the
 // slider, the range box, saving and deleting profiles, and what reaches the profile file.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,13 @@ const PlayerProfile& Current(MainWindow& w) { return w.profiles().Profiles[w.cur
 QString BoxText(MainWindow& w) { return Find<QLineEdit>(w, "txtRange")->text(); }
 
 QColor TextColour(QWidget* widget) { return widget->palette().color(QPalette::Text); }
+
+// Replaces the player selector's text as a keyboard does: the keys go to the combo box, which is
+// the focus widget (its line edit's focus proxy), never to the line edit inside it.
+void TypeInSelector(QComboBox* combo, const QString& text) {
+  QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(combo, text);
+}
 
 const ColourScheme Scheme;
 const QColor Red = ToQColor(0x0000FFu);
@@ -333,15 +342,14 @@ class RangeTest : public QObject {
     QCOMPARE(combo->currentText(), QString("Villain"));
     QVERIFY(save->isHidden() && !del->isHidden());
 
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "Zed");
+    TypeInSelector(combo, "Zed");
     QCOMPARE(w->currentProfile(), -1);
     QVERIFY(!save->isHidden() && del->isHidden());
     QCOMPARE(TextColour(combo->lineEdit()), Red);
     QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.OnFullColour));  // still shown
 
     if (byEnter)
-      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+      QTest::keyClick(combo, Qt::Key_Return);
     else
       Click(save);
     QCOMPARE(Current(*w).Name, std::string("Zed"));
@@ -363,14 +371,67 @@ class RangeTest : public QObject {
     QVERIFY(data.messages.shown.isEmpty());
   }
 
+  // The window shown and active, the keys sent to whatever QApplication reports as having the
+  // focus after a click into the selector, as a real keyboard sends them.
+  void typingThroughTheFocusWidgetCreatesTheProfile() {
+    WindowData data;
+    QVERIFY(data.write("KK", "", {}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, combo->lineEdit()->rect().center());
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, combo);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : QString("Zed")) QTest::keyClick(focus, c.toLatin1(), {}, 20);
+    QCOMPARE(combo->currentText(), QString("Zed"));
+    QCOMPARE(w->currentProfile(), -1);
+    QVERIFY(!Find<LabelButton>(*w, "lblSave")->isHidden());
+    QCOMPARE(TextColour(combo->lineEdit()), Red);
+
+    // A grid click while the name is new changes no profile; the grid is greyed meanwhile.
+    const PlayerProfile villain = w->profiles().Profiles[0];
+    QVERIFY(!Block(*w, "AKs")->isEnabled());
+    ClickBlock(*w, "AKs");
+    QVERIFY(w->profiles().Profiles[0].OnBlocks == villain.OnBlocks);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Current(*w).Name, std::string("Zed"));
+    QVERIFY(Block(*w, "AKs")->isEnabled());
+    ClickBlock(*w, "AKs");
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 4);
+    QVERIFY(w->profiles().Profiles[0].OnBlocks == villain.OnBlocks);
+
+    // Deleting a letter and pasting it back: each change is looked up. (A grid click hands the
+    // focus to the board box, so the selector is clicked again first.)
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, combo->lineEdit()->rect().center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(w->currentProfile(), -1);
+    QGuiApplication::clipboard()->setText("d");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(combo->currentText(), QString("Zed"));
+    QCOMPARE(Current(*w).Name, std::string("Zed"));
+    QCOMPARE(TextColour(combo->lineEdit()), ToQColor(SystemWindowTextColour));
+
+    // A name of 200 characters is refused with the reason, and creates nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QString(200, 'x'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(data.messages.shown.size(), 1);
+    QVERIFY(data.messages.shown[0].contains("too long"));
+    QCOMPARE(w->profiles().ProfileCount(), 2);
+    QCOMPARE(w->currentProfile(), -1);
+  }
+
   void nameTooLongIsRefused() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
     auto w = data.open();
     auto* combo = Find<QComboBox>(*w, "cmbPlayer");
     const std::string name(MaxProfileNameLength + 1, 'x');
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(name));
+    TypeInSelector(combo, QString::fromStdString(name));
     Click(*w, "lblSave");
     QCOMPARE(data.messages.shown, QStringList({QString::fromStdString(NameTooLongMessage(name))}));
     QCOMPARE(w->profiles().ProfileCount(), 1);
@@ -382,8 +443,7 @@ class RangeTest : public QObject {
     QVERIFY(data.write("KK", "", {}));
     auto w = data.open();
     auto* combo = Find<QComboBox>(*w, "cmbPlayer");
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "Zed");
+    TypeInSelector(combo, "Zed");
     Click(*w, "lblSave");
     ClickBlock(*w, "AKs");  // Zed: AA and AKs, AKs selected
     const QString zedBox = BoxText(*w);
@@ -439,8 +499,7 @@ class RangeTest : public QObject {
     QVERIFY(data.write("AKs", "", {"txtMyHand|2c2d", "txtBoard|Tc8h3s"}));
     auto w = data.open();
     auto* combo = Find<QComboBox>(*w, "cmbPlayer");
-    combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "Nobody");
+    TypeInSelector(combo, "Nobody");
     Click(*w, "cmdCheckPossibleHands");
     Click(*w, "cmdCalcEquity");
     QCOMPARE(data.messages.shown, QStringList({texts::NoProfile, texts::NoProfile}));
