@@ -84,6 +84,6 @@ void BM_LoadPreflopTables(benchmark::State& state) {
     benchmark::DoNotOptimize(dv::LoadPreflopTables(tables));
   }
 }
-BENCHMARK(BM_LoadPreflopTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPreflopTables)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -2,11 +2,14 @@
 // PATTERN) are made by the generator in tools/:
 //   build/<dir>/tools/preflop_gen resources/preflop_helper.bin resources/preflop_pattern.bin
 // It enumerates all 1,712,304 boards of each of the 47,008 matchups that differ up to suits,
-// counting a split pot as half a win, and writes the first hand's share in percent.
+// counting a split pot as half a win, and writes the first hand's share in percent. The build
+// reads them back with the loader below (tools/preflop_lookup_gen) and compiles the result in;
+// see preflop_data.cpp.
 #include "equity/preflop.h"
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace dv {
 namespace {
@@ -98,18 +101,29 @@ bool LoadPreflopTables(std::span<const std::uint8_t> helper, std::span<const std
   ScrambleBytes(values, 4, HelperScramble);
   ScrambleBytes(keys, 0, PatternScramble);
 
-  PreflopTables t;
-  t.PreflopCount = static_cast<std::int32_t>(n);
-  t.PreflopKeys.resize(n);
-  t.PreflopValues.resize(n);
+  std::vector<std::int32_t> k(n);
+  std::vector<float> v(n);
   for (std::uint32_t i = 0; i < n; ++i) {
-    t.PreflopKeys[i] = static_cast<std::int32_t>(ReadLe32(&keys[4 * i]));
-    const std::uint32_t bits = ReadLe32(&values[4 + 4 * i]);
-    t.PreflopValues[i] = std::bit_cast<float>(bits);
-    if (i > 0 && t.PreflopKeys[i] <= t.PreflopKeys[i - 1]) return false;
+    k[i] = static_cast<std::int32_t>(ReadLe32(&keys[4 * i]));
+    v[i] = std::bit_cast<float>(ReadLe32(&values[4 + 4 * i]));
+    if (i > 0 && k[i] <= k[i - 1]) return false;
   }
-  tables = std::move(t);
+  tables = MakePreflopTables(std::move(k), std::move(v));
   return true;
+}
+
+PreflopTables MakePreflopTables(std::vector<std::int32_t> keys, std::vector<float> values) {
+  struct Entries {
+    std::vector<std::int32_t> Keys;
+    std::vector<float> Values;
+  };
+  auto entries = std::make_shared<Entries>(Entries{std::move(keys), std::move(values)});
+  PreflopTables t;
+  t.PreflopCount = static_cast<std::int32_t>(entries->Keys.size());
+  t.PreflopKeys = entries->Keys;
+  t.PreflopValues = entries->Values;
+  t.Storage = std::move(entries);
+  return t;
 }
 
 PreflopResult CalcPreflopEquity(const Holding& myHand, const HoldingList& list,

@@ -1,10 +1,12 @@
-// Preflop equity: a table of every two-hand matchup's exact equity, carried inside the program
-// as two scrambled resources (HELPER: the values, PATTERN: the sorted keys), and the averaging
-// of the table over a range.
+// Preflop equity: a table of every two-hand matchup's exact equity, and the averaging of the
+// table over a range. The generator writes the table as two scrambled resources (HELPER: the
+// values, PATTERN: the sorted keys); the build unscrambles them once and compiles the sorted
+// arrays into the program, so loading the shipped table only points at them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +21,19 @@ inline constexpr std::string_view PreflopErrorMessage = "Error calculating equit
 // Entries of the shipped table: every matchup once, under the smaller of its two keys.
 inline constexpr std::int32_t PreflopTableCount = 175825;
 
+// The table as the lookups read it. The spans point at the compiled-in arrays or, for a table
+// read from resource bytes or made in a test, at Storage, which copies of the tables share.
 struct PreflopTables {
   std::int32_t PreflopCount = 0;
-  std::vector<std::int32_t> PreflopKeys;  // strictly ascending (signed)
-  std::vector<float> PreflopValues;       // percent, 0..100: the first hand's share of the pot
+  std::span<const std::int32_t> PreflopKeys;  // strictly ascending (signed)
+  std::span<const float> PreflopValues;       // percent, 0..100: the first hand's share of the pot
+  std::shared_ptr<const void> Storage;
 };
+
+// Tables holding the given entries (keys strictly ascending, as many values as keys; not
+// checked here).
+[[nodiscard]] PreflopTables MakePreflopTables(std::vector<std::int32_t> keys,
+                                              std::vector<float> values);
 
 // The matchup key of hand A B against hand C D (bits 0..2 first hand's type 1 pair, 2 suited,
 // 4 offsuit; bits 3..5 the second's 8, 16, 32; bits 6..8 the suit relation; bits 11..26 the
@@ -55,11 +65,9 @@ void ScrambleBytes(std::span<std::uint8_t> bytes, std::size_t begin, const Scram
 // tables, when a count does not fit the bytes or the keys are not strictly ascending.
 [[nodiscard]] bool LoadPreflopTables(std::span<const std::uint8_t> helper,
                                      std::span<const std::uint8_t> pattern, PreflopTables& tables);
-// The same from the resources compiled into the program.
+// The shipped table, compiled into the program in lookup form: nothing is read, unscrambled or
+// copied, so this costs nothing at start-up. False only if the build produced no entries.
 [[nodiscard]] bool LoadPreflopTables(PreflopTables& tables);
-// The embedded resources' bytes.
-[[nodiscard]] std::span<const std::uint8_t> HelperResource();
-[[nodiscard]] std::span<const std::uint8_t> PatternResource();
 
 struct PreflopResult {
   double MyEquity = -1;  // percent, not rounded; -1 when no holding was counted

@@ -4,7 +4,10 @@
 
 #include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "test_cards.h"
 
@@ -48,13 +51,7 @@ TEST(PreflopKey, RelationsOfTwoOffsuitHands) {
 }
 
 // A small table built in the test: keys 10, 20, 30.
-PreflopTables SmallTables() {
-  PreflopTables t;
-  t.PreflopCount = 3;
-  t.PreflopKeys = {10, 20, 30};
-  t.PreflopValues = {1, 2, 3};
-  return t;
-}
+PreflopTables SmallTables() { return MakePreflopTables({10, 20, 30}, {1, 2, 3}); }
 
 TEST(FindPreflopKey, LowerBoundSearch) {
   const PreflopTables t = SmallTables();
@@ -93,8 +90,17 @@ TEST(LoadPreflopTables, RoundTripAndDamagedResources) {
   PreflopTables t;
   ASSERT_TRUE(LoadPreflopTables(helper, pattern, t));
   EXPECT_EQ(t.PreflopCount, 3);
-  EXPECT_EQ(t.PreflopKeys, (std::vector<std::int32_t>{-5, 7, 900}));
-  EXPECT_EQ(t.PreflopValues, (std::vector<float>{12.5f, 50.0f, 99.25f}));
+  EXPECT_EQ(std::vector(t.PreflopKeys.begin(), t.PreflopKeys.end()),
+            (std::vector<std::int32_t>{-5, 7, 900}));
+  EXPECT_EQ(std::vector(t.PreflopValues.begin(), t.PreflopValues.end()),
+            (std::vector<float>{12.5f, 50.0f, 99.25f}));
+  // Copies share the entries; the spans stay valid after the original is gone.
+  const PreflopTables copy = [&] {
+    PreflopTables local;
+    EXPECT_TRUE(LoadPreflopTables(helper, pattern, local));
+    return PreflopTables(local);
+  }();
+  EXPECT_EQ(copy.PreflopKeys[2], 900);
 
   // Trailing bytes after the keys are allowed and unused.
   auto longer = pattern;
@@ -123,6 +129,26 @@ PreflopTables ShippedTables::tables_;
 TEST_F(ShippedTables, HoldEveryMatchupOnce) {
   EXPECT_EQ(tables_.PreflopCount, PreflopTableCount);
   for (const float v : tables_.PreflopValues) ASSERT_TRUE(v >= 0 && v <= 100) << v;
+}
+
+std::vector<std::uint8_t> ReadResource(const std::string& name) {
+  std::ifstream in(std::string(DV_RESOURCES_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ShippedTables, AreTheResourceFilesAsTheLoaderReadsThem) {
+  // The compiled-in arrays are made from resources/ at build time; read the files here with the
+  // loader and compare every entry, bit for bit.
+  PreflopTables fromFiles;
+  ASSERT_TRUE(LoadPreflopTables(ReadResource("preflop_helper.bin"),
+                                ReadResource("preflop_pattern.bin"), fromFiles));
+  ASSERT_EQ(fromFiles.PreflopCount, tables_.PreflopCount);
+  for (std::int32_t i = 0; i < tables_.PreflopCount; ++i) {
+    ASSERT_EQ(fromFiles.PreflopKeys[i], tables_.PreflopKeys[i]) << i;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(fromFiles.PreflopValues[i]),
+              std::bit_cast<std::uint32_t>(tables_.PreflopValues[i]))
+        << i;
+  }
 }
 
 HoldingList List(std::initializer_list<Holding> holdings) {
@@ -179,12 +205,11 @@ TEST(CalcPreflopEquity, NothingCountedGivesMinusOne) {
 }
 
 TEST(CalcPreflopEquity, MissingMatchupsAreReportedAndLeftOut) {
-  PreflopTables t;
-  t.PreflopCount = 2;
-  t.PreflopKeys = {std::min(Key("AhAd", "KcKs"), Key("QcQs", "AhAd")),
-                   std::max(Key("AhAd", "KcKs"), Key("QcQs", "AhAd"))};
   const bool kingsFirst = Key("AhAd", "KcKs") < Key("QcQs", "AhAd");
-  t.PreflopValues = kingsFirst ? std::vector<float>{80, 20} : std::vector<float>{20, 80};
+  const PreflopTables t =
+      MakePreflopTables({std::min(Key("AhAd", "KcKs"), Key("QcQs", "AhAd")),
+                         std::max(Key("AhAd", "KcKs"), Key("QcQs", "AhAd"))},
+                        kingsFirst ? std::vector<float>{80, 20} : std::vector<float>{20, 80});
   const PreflopResult r =
       CalcPreflopEquity(H("AhAd"), List({H("KcKs"), H("JcJs"), H("QcQs"), H("TcTs")}), t);
   EXPECT_EQ(r.Counted, 2);
