@@ -31,4 +31,16 @@ std::string EquityText(double equity) {
   return text;
 }
 
+EquityLabels EquityLabelsOf(double mine, double theirs) {
+  EquityLabels labels;
+  if (mine < 0 || theirs < 0) {
+    labels.Reason = std::string(NothingToCompareText);
+    return labels;
+  }
+  labels.Mine = EquityText(mine);
+  labels.Theirs = EquityText(theirs);
+  labels.MyColour = EquityColourOf(mine);
+  return labels;
+}
+
 }  // namespace dv

@@ -50,9 +50,11 @@ void RangeEditor::DeselectAllBlocks() {
 }
 
 void RangeEditor::SetRangeText(PlayerProfile* profile, std::string text, RangeUpdate& out) {
-  // Writing the box runs its change handler, which keeps the text with the profile.
+  // Writing the box runs its change handler, which keeps the text with the profile. A figure
+  // the program writes is never shown as a rejected entry.
   RangeTextChanged(profile, text);
   out.RangeText = std::move(text);
+  out.RangeTextColour = SystemWindowTextColour;
 }
 
 void RangeEditor::RangeTextChanged(PlayerProfile* profile, std::string_view text) {
@@ -238,13 +240,14 @@ RangeUpdate RangeEditor::PictureClick(PlayerProfile* profile, int k, const Range
     if (seenSelected_[i]) SetBlockCombo(profile->SeenBlocks[i], picture, suitPictureOn_[k], false);
   }
 
-  // The box and the grid are left alone: selected blocks show the selection colour whatever
-  // they hold, and the box catches up at the next command that counts the range.
+  // The grid is left alone (selected blocks show the selection colour whatever they hold), but
+  // the box always states the size of the range it now holds.
   if (NothingLeftToEdit()) {
     DeselectAllBlocks();
     SetBlockColoursInto(*profile, context, out);
     UpdateSuitPanelInto(false, out);
   }
+  ShowRangePercentageInto(*profile, context, out);
   out.RunCalcEquity = context.BoardEmpty;
   return out;
 }
@@ -261,6 +264,8 @@ RangeUpdate RangeEditor::ClearBlocks(PlayerProfile* profile, ClearWhich which,
   DeselectAllBlocks();
   UpdateSuitPanelInto(false, out);
   SetBlockColoursInto(*profile, context, out);
+  // A figure left from before the clearing would state a size the range no longer has.
+  ShowRangePercentageInto(*profile, context, out);
   return out;
 }
 

@@ -65,6 +65,7 @@ SelectorUpdate SelectTypedProfile(ProfileList& list, int& currentProfile, std::s
   PlayerProfile& profile = list.Profiles[i];
   const std::string rangeText = profile.RangeText;
   update.Range.RangeText = rangeText;
+  update.Range.RangeTextColour = SystemWindowTextColour;  // the program's text, never red
   RangeContext shown = context;
   shown.RangeText = rangeText;
   MergeRangeUpdate(update.Range, editor.SetBlockColours(profile, shown));

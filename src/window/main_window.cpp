@@ -491,6 +491,9 @@ void MainWindow::ClearEquityDisplay() {
   lblMyEquity->setAutoFillBackground(false);
   lblMyEquity->setText(QString());
   lbloppEquity->setText(QString());
+  for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
+                     static_cast<QWidget*>(cmdCalcEquity)})
+    w->setToolTip(QString());
 }
 
 void MainWindow::cmdCalcEquity_Click() {
@@ -520,12 +523,19 @@ void MainWindow::cmdCalcEquity_Click() {
   cmdCalcEquity->setBackColour(lblOptions->backColour());
   cmdCalcEquity->setOpaque(HighlightedButton == cmdCalcEquity);
 
-  lblMyEquity->setText(QString::fromStdString(EquityText(mine)));
-  lbloppEquity->setText(QString::fromStdString(EquityText(theirs)));
-  QPalette pal = lblMyEquity->palette();
-  pal.setColor(QPalette::Window, ToQColor(EquityColourOf(mine)));
-  lblMyEquity->setPalette(pal);
-  lblMyEquity->setAutoFillBackground(true);
+  const EquityLabels labels = EquityLabelsOf(mine, theirs);
+  lblMyEquity->setText(QString::fromStdString(labels.Mine));
+  lbloppEquity->setText(QString::fromStdString(labels.Theirs));
+  const QString reason = QString::fromStdString(labels.Reason);
+  lblMyEquity->setToolTip(reason);
+  lbloppEquity->setToolTip(reason);
+  cmdCalcEquity->setToolTip(reason);
+  if (labels.MyColour) {
+    QPalette pal = lblMyEquity->palette();
+    pal.setColor(QPalette::Window, ToQColor(*labels.MyColour));
+    lblMyEquity->setPalette(pal);
+  }
+  lblMyEquity->setAutoFillBackground(labels.MyColour.has_value());
 }
 
 void MainWindow::tmrCalcEquity_Timer() {

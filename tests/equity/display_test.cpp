@@ -29,5 +29,20 @@ TEST(EquityDisplay, OneDecimalText) {
   EXPECT_EQ(EquityText(100), "100.0%");
 }
 
+TEST(EquityDisplay, LabelsShowFiguresOrNothingToCompare) {
+  const EquityLabels shown = EquityLabelsOf(70.6, 29.4);
+  EXPECT_EQ(shown.Mine, "70.6%");
+  EXPECT_EQ(shown.Theirs, "29.4%");
+  EXPECT_EQ(shown.MyColour, 0x00FF00u);
+  EXPECT_TRUE(shown.Reason.empty());
+  const EquityLabels river = EquityLabelsOf(0, 100);  // a lost showdown is still a figure
+  EXPECT_EQ(river.Mine, "0.0%");
+  EXPECT_EQ(river.MyColour, 0x0000FFu);
+  const EquityLabels none = EquityLabelsOf(-1, -1);  // empty or all-dead range
+  EXPECT_TRUE(none.Mine.empty() && none.Theirs.empty());
+  EXPECT_FALSE(none.MyColour);
+  EXPECT_EQ(none.Reason, NothingToCompareText);
+}
+
 }  // namespace
 }  // namespace dv

@@ -109,8 +109,9 @@ TEST_F(RangeEditorTest, PictureSwitchesTheCombinationInTheBlocksItAppliesTo) {
   EXPECT_EQ(Count("AK"), 11);
   EXPECT_FALSE(BlockHasCombo(profile.OnBlocks[Block("AK")], 0, 1));
   EXPECT_EQ(Count("AKs"), 4);
-  // The box and the grid wait for the next command; the empty board asks for preflop equity.
-  EXPECT_FALSE(update.RangeText);
+  // The grid waits for the next command, the box states the new size (11 + 4 of 1326); the
+  // empty board asks for preflop equity.
+  EXPECT_EQ(update.RangeText, "~1.1");
   EXPECT_FALSE(update.BlocksRepainted);
   EXPECT_TRUE(update.RunCalcEquity);
   EXPECT_TRUE(editor.OnSelected()[Block("AK")]);
@@ -364,7 +365,28 @@ TEST_F(RangeEditorTest, ClearButtonsEmptyTheirRangeAndDropTheSelection) {
     EXPECT_TRUE(Selected(editor.OnSelected()).empty());
     EXPECT_TRUE(Visible(editor).empty());
     EXPECT_TRUE(update.BlocksRepainted);
-    EXPECT_FALSE(update.RangeText);  // no block is left partial
+    // The box states what is left, never the figure from before.
+    // Left: KK's 6 Seen hands, AKs's 4 On hands, nothing.
+    const char* left = !seenCleared ? "~0.5" : !onCleared ? "~0.3" : "~0";
+    EXPECT_EQ(update.RangeText, left);
+  }
+}
+
+TEST_F(RangeEditorTest, PictureClicksRefreshTheBoxAndProgramTextIsNeverRed) {
+  Click("AK");  // 12 offsuit combinations shown on 12 pictures
+  context.RangeText = "abc";
+  const RangeUpdate rejected = editor.RangeBoxKeyUp(&profile, EnterKeyCode, "abc", context);
+  EXPECT_EQ(rejected.RangeTextColour, EditingTextColour);
+  Picture(1);
+  const RangeUpdate update = Picture(2);
+  EXPECT_EQ(Count("AK"), 10);
+  EXPECT_EQ(update.RangeText, "~0.8");  // 10 of 1326
+  EXPECT_EQ(update.RangeTextColour, SystemWindowTextColour);
+  for (const RangeUpdate& written :
+       {Click("QQ"), editor.ClearBlocks(&profile, RangeEditor::ClearWhich::All, context),
+        editor.SliderMouseMove(&profile, LeftButton, 3, context)}) {
+    ASSERT_TRUE(written.RangeText);
+    EXPECT_EQ(written.RangeTextColour, SystemWindowTextColour) << *written.RangeText;
   }
 }
 

@@ -293,29 +293,33 @@ class CommandsTest : public QObject {
   void calcEquityWithoutHandOrLiveHoldings_data() {
     QTest::addColumn<QString>("hand");
     QTest::addColumn<QString>("range");
-    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("reason");
+    const QString nothing = QString::fromUtf8(NothingToCompareText.data());
     QTest::newRow("no hand: nothing shown") << ""
                                             << "AA"
                                             << "";
+    // Nothing to compare: no negative percentage, the labels stay empty and say why.
     QTest::newRow("range all dead") << "AcAd"
-                                    << "AcAh"
-                                    << "-1.0%";
+                                    << "AcAh" << nothing;
     QTest::newRow("empty range") << "AcAd"
-                                 << ""
-                                 << "-1.0%";
+                                 << "" << nothing;
   }
   void calcEquityWithoutHandOrLiveHoldings() {
     QFETCH(QString, hand);
     QFETCH(QString, range);
-    QFETCH(QString, mine);
+    QFETCH(QString, reason);
     WindowData data;
     QVERIFY(data.write(range.toUtf8().constData(), "", {}));
     auto w = data.open();
     Type(*w, hand.toUtf8().constData(), "Tc8h3s");
     Click(*w, "cmdCalcEquity");
     QVERIFY(data.messages.shown.isEmpty());
-    QCOMPARE(Find<QLabel>(*w, "lblMyEquity")->text(), mine);
-    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->text(), mine);
+    auto* my = Find<QLabel>(*w, "lblMyEquity");
+    QCOMPARE(my->text(), QString());
+    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->text(), QString());
+    QVERIFY(!my->autoFillBackground());
+    QCOMPARE(my->toolTip(), reason);
+    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->toolTip(), reason);
   }
 
   void enterInABoxCooksAndAutoEquityFollows() {

@@ -190,7 +190,30 @@ class RangeTest : public QObject {
              seenLeft ? ToQColor(Scheme.SeenFullColour) : ToQColor(Scheme.PairBaseColour));
     QVERIFY(ShownPictures(*w).isEmpty());
     QVERIFY(Find<QLabel>(*w, "lblSeen")->isHidden());
-    QCOMPARE(BoxText(*w), box);  // Clear does not count the range
+    // The box states the size of what is left.
+    QCOMPARE(BoxText(*w), QString::fromStdString(RangePercentageText(Current(*w))));
+    QVERIFY(BoxText(*w) != box || !onLeft || !seenLeft);
+    if (!onLeft && !seenLeft) QCOMPARE(BoxText(*w), QString("~0"));
+  }
+
+  // The box follows the suit pictures, and text the program writes is never left red by an
+  // earlier rejected entry.
+  void boxFollowsPicturesAndIsNeverRedForTheProgramsText() {
+    WindowData data;
+    QVERIFY(data.write("", "", {"txtBoard|Tc8h3s"}));
+    auto w = data.open();
+    auto* box = Find<QLineEdit>(*w, "txtRange");
+    Click(box);
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(TextColour(box), Red);
+    ClickBlock(*w, "AK");  // 12 offsuit combinations
+    QCOMPARE(TextColour(box), ToQColor(SystemWindowTextColour));
+    Click(Pictures(*w)[1]);
+    Click(Pictures(*w)[2]);
+    QCOMPARE(Current(*w).OnBlocks[Index("AK")].ComboCount, 10);
+    QCOMPARE(BoxText(*w), QString("~0.8"));
+    QCOMPARE(TextColour(box), ToQColor(SystemWindowTextColour));
   }
 
   void quickSelect_data() {
@@ -476,8 +499,8 @@ class RangeTest : public QObject {
     QCOMPARE(Current(*w).SeenBlocks[Index("QQ")].ComboCount, 5);
     QCOMPARE(Block(*w, "AKs")->backColour(), ToQColor(Scheme.OnFullColour));
     QCOMPARE(Block(*w, "QQ")->backColour(), ToQColor(Scheme.SeenPartColour));
-    // The box shows what it showed last: the count after the right click (4 + 6 hands).
-    QCOMPARE(BoxText(*w), QString("~0.8"));
+    // The box shows what it showed last: the count after the picture click (4 + 5 hands).
+    QCOMPARE(BoxText(*w), QString("~0.7"));
   }
 
   void cookUsesTheRangeJustClicked() {
