@@ -201,6 +201,10 @@ ProfileParse ParseProfileFile(std::string_view bytes) {
   ByteReader in(bytes);
   std::int32_t version = 0, count = 0;
   if (!in.ReadInt32(version)) return Refused("it is too short to hold a version number");
+  if (version < 0 || version > MaxPlausibleVersion) {
+    return Refused("its first bytes are not a profile file's (the version field holds " +
+                   std::to_string(version) + ")");
+  }
   if (version != ProfileFileVersion) {
     ProfileParse result;
     result.Status = ProfileFileStatus::VersionMismatch;
@@ -242,7 +246,7 @@ ProfileParse ParseProfileFile(std::string_view bytes) {
   return result;
 }
 
-std::string VersionMessage(std::int32_t version) {
+std::string VersionMessage(std::int32_t version, std::string_view backupPath) {
   std::string text = "Player Profile file version " + std::to_string(version) + " is ";
   text += version < ProfileFileVersion ? "an old " : "a newer ";
   text += "format.";
@@ -252,7 +256,11 @@ std::string VersionMessage(std::int32_t version) {
   text += "(Not loaded)";
   text += LineBreak;
   text += LineBreak;
-  text += "It will be overwritten at the end of your current session. Are you OK with that?";
+  text += "A copy will be kept as ";
+  text += backupPath;
+  text +=
+      " and the file will be overwritten at the end of your current session. Are you OK with "
+      "that?";
   return text;
 }
 
@@ -299,7 +307,9 @@ ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFile
       break;
     }
     case ProfileFileStatus::VersionMismatch:
-      result.Message = VersionMessage(parse.Version);
+      result.BackupSuffix = OtherVersionSuffix;
+      result.Message =
+          VersionMessage(parse.Version, DamagedBackupPath(profileFilePath, OtherVersionSuffix));
       break;
     case ProfileFileStatus::Damaged:
       result.Message = DamagedMessage(parse.Problem, DamagedBackupPath(profileFilePath));
@@ -310,19 +320,19 @@ ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFile
   return result;
 }
 
-std::string DamagedBackupPath(const std::string& path) {
-  std::string candidate = path + std::string(DamagedSuffix);
+std::string DamagedBackupPath(const std::string& path, std::string_view suffix) {
+  std::string candidate = path + std::string(suffix);
   std::error_code error;
   for (int n = 2; std::filesystem::exists(candidate, error); ++n)
-    candidate = path + std::string(DamagedSuffix) + "." + std::to_string(n);
+    candidate = path + std::string(suffix) + "." + std::to_string(n);
   return candidate;
 }
 
-std::error_code KeepDamagedProfileFile(const std::string& path) {
+std::error_code KeepDamagedProfileFile(const std::string& path, std::string_view suffix) {
   // A rename needs neither the file's bytes (it may be unreadable) nor free space, and the
   // shutdown's save then starts a new file instead of replacing the old one.
   std::error_code error;
-  std::filesystem::rename(path, DamagedBackupPath(path), error);
+  std::filesystem::rename(path, DamagedBackupPath(path, suffix), error);
   return error;
 }
 

@@ -28,9 +28,14 @@ inline constexpr std::string_view ProfileFileName = "Player_Profiles.ini";
 inline constexpr std::string_view PrefsFileName = "MyPrefs.ini";
 // A damaged profile file is kept beside itself under this suffix before it is replaced.
 inline constexpr std::string_view DamagedSuffix = ".damaged";
+// And a file of another version under this one, so a later version's profiles are never lost.
+inline constexpr std::string_view OtherVersionSuffix = ".other-version";
 inline constexpr std::string_view GenericProfileName = "Generic";
 
 inline constexpr std::int32_t ProfileFileVersion = 1;
+// Version fields from 0 to this are taken as another version of the format; anything else (a
+// negative number, or the first bytes of some other file, such as text) makes the file damaged.
+inline constexpr std::int32_t MaxPlausibleVersion = 1000;
 inline constexpr std::size_t BlockRecordSize = 188;
 // Both ranges of one profile: 169 x 2 x 188 = 63,544 bytes.
 inline constexpr std::size_t ProfileBlocksSize = BlockCount * 2 * BlockRecordSize;
@@ -111,32 +116,37 @@ struct ProfileParse {
 // as a whole (Damaged) with the reason and the offset where reading stopped.
 [[nodiscard]] ProfileParse ParseProfileFile(std::string_view bytes);
 
-// The question for a file of another version, exactly as the program has always asked it
-// ("Player Profile file version 2 is a newer format.", CRLF, ...).
-[[nodiscard]] std::string VersionMessage(std::int32_t version);
+// The question for a file of another version, as the program has always asked it ("Player
+// Profile file version 2 is a newer format.", CRLF, ...), ending with where Yes keeps the file.
+[[nodiscard]] std::string VersionMessage(std::int32_t version, std::string_view backupPath);
 // The question for a damaged file; backupPath is where Yes keeps it.
 [[nodiscard]] std::string DamagedMessage(std::string_view problem, std::string_view backupPath);
 
 struct ProfileLoadResult {
   ProfileFileStatus Status = ProfileFileStatus::Missing;
   std::string Message;  // the Yes/No question for VersionMismatch and Damaged, else empty
+  // Where Yes keeps the file: the suffix for KeepDamagedProfileFile.
+  std::string_view BackupSuffix = DamagedSuffix;
 };
 
 // Start-up. Loaded: the list is replaced by the file's profiles and refill is called with the
 // first used profile (-1 when there is none). Missing: nothing changes. VersionMismatch and
 // Damaged: the list and the file are untouched and the window asks Message with Yes/No. On No
 // it ends the program at once (the file stays byte for byte as it is); on Yes it goes on
-// without the file's profiles, first calling KeepDamagedProfileFile for a damaged file.
+// without the file's profiles, first calling KeepDamagedProfileFile with BackupSuffix.
 ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath,
                                const SelectorRefill& refill = {});
 
 // Where a damaged file at path is kept: path + ".damaged", or ".damaged.2", ".damaged.3", ...
-// when that exists already, so an earlier backup is never overwritten.
-[[nodiscard]] std::string DamagedBackupPath(const std::string& path);
+// when that exists already, so an earlier backup is never overwritten. (The same with
+// OtherVersionSuffix for a file of another version.)
+[[nodiscard]] std::string DamagedBackupPath(const std::string& path,
+                                            std::string_view suffix = DamagedSuffix);
 
-// Moves the damaged file to DamagedBackupPath, so nothing overwrites it. On failure the window
-// should say so; the file is still where it was then.
-[[nodiscard]] std::error_code KeepDamagedProfileFile(const std::string& path);
+// Moves the file to DamagedBackupPath, so nothing overwrites it. On failure the window should
+// say so; the file is still where it was then.
+[[nodiscard]] std::error_code KeepDamagedProfileFile(const std::string& path,
+                                                     std::string_view suffix = DamagedSuffix);
 
 // Shutdown: writes the used profiles safely (see WriteFileSafely). On failure the old file is
 // as it was, and the error says why; the preferences file is saved independently of this.

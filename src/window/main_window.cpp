@@ -289,15 +289,14 @@ bool MainWindow::loadProfileFile() {
   }
   // No: end the program and leave the file exactly as it is.
   if (!messages_->AskYesNo(BoxText(result.Message), title())) return false;
-  if (result.Status == ProfileFileStatus::Damaged) {
-    // Keep what the user had before anything can overwrite it.
-    if (const std::error_code ec = KeepDamagedProfileFile(paths_.ProfileFilePath)) {
-      messages_->ShowMessage(
-          BoxText("The damaged profile file could not be kept aside (" + ec.message() +
-                  "), so the program stops to leave it as it is: " + paths_.ProfileFilePath),
-          title());
-      return false;
-    }
+  // Keep what the user had, damaged or of another version, before anything can overwrite it.
+  if (const std::error_code ec =
+          KeepDamagedProfileFile(paths_.ProfileFilePath, result.BackupSuffix)) {
+    messages_->ShowMessage(
+        BoxText("The profile file could not be kept aside (" + ec.message() +
+                "), so the program stops to leave it as it is: " + paths_.ProfileFilePath),
+        title());
+    return false;
   }
   return true;
 }

@@ -193,10 +193,34 @@ TEST(ProfileFile, VersionMessages) {
   const std::string tail =
       "format.\r\n(it was made with a different version to the current version).\r\n"
       "(Not loaded)\r\n\r\n"
-      "It will be overwritten at the end of your current session. Are you OK with that?";
-  EXPECT_EQ(VersionMessage(2), "Player Profile file version 2 is a newer " + tail);
-  EXPECT_EQ(VersionMessage(0), "Player Profile file version 0 is an old " + tail);
-  EXPECT_EQ(VersionMessage(-3), "Player Profile file version -3 is an old " + tail);
+      "A copy will be kept as /d/P.ini.other-version and the file will be overwritten at the end "
+      "of your current session. Are you OK with that?";
+  EXPECT_EQ(VersionMessage(2, "/d/P.ini.other-version"),
+            "Player Profile file version 2 is a newer " + tail);
+  EXPECT_EQ(VersionMessage(0, "/d/P.ini.other-version"),
+            "Player Profile file version 0 is an old " + tail);
+}
+
+TEST(ProfileFile, AVersionFieldThatIsNoSmallNumberMeansDamaged) {
+  struct Case {
+    std::int32_t version;
+    ProfileFileStatus status;
+  } cases[] = {
+      {0, ProfileFileStatus::VersionMismatch},
+      {2, ProfileFileStatus::VersionMismatch},
+      {MaxPlausibleVersion, ProfileFileStatus::VersionMismatch},
+      {MaxPlausibleVersion + 1, ProfileFileStatus::Damaged},
+      {-3, ProfileFileStatus::Damaged},
+      {1651663207, ProfileFileStatus::Damaged},  // the text "game" read as a version
+  };
+  for (const Case& c : cases) {
+    std::string file = FixtureFile();
+    for (int i = 0; i < 4; ++i) file[i] = static_cast<char>((c.version >> (8 * i)) & 0xFF);
+    EXPECT_EQ(ParseProfileFile(file).Status, c.status) << c.version;
+  }
+  const ProfileParse text = ParseProfileFile("game of cards, 21 b.\n");
+  EXPECT_EQ(text.Status, ProfileFileStatus::Damaged);
+  EXPECT_NE(text.Problem.find("not a profile file"), std::string::npos) << text.Problem;
 }
 
 // Profiles that LoadProfiles must leave alone when it does not load the file.
@@ -217,11 +241,28 @@ TEST(LoadProfiles, OtherVersionsAreAskedAboutAndLeftAlone) {
     int refills = 0;
     const ProfileLoadResult result = LoadProfiles(list, path, [&](int) { ++refills; });
     EXPECT_EQ(result.Status, ProfileFileStatus::VersionMismatch);
-    EXPECT_EQ(result.Message, VersionMessage(version));
+    EXPECT_EQ(result.Message, VersionMessage(version, path + ".other-version"));
     EXPECT_EQ(list.Profiles, Untouched().Profiles);
     EXPECT_EQ(refills, 0);
     EXPECT_EQ(ReadBytes(path), file);  // the No path: the program ends with this file as it was
   }
+}
+
+TEST(LoadProfiles, OtherVersionIsKeptAsABackupOnYesNeverOverAnEarlierOne) {
+  TempFolder dir;
+  const std::string path = dir.File("Player_Profiles.ini");
+  std::string newer = FixtureFile();
+  newer[0] = 2;
+  WriteBytes(path + ".other-version", "earlier");
+  WriteBytes(path, newer);
+  ProfileList list;
+  const ProfileLoadResult result = LoadProfiles(list, path);
+  ASSERT_EQ(result.Status, ProfileFileStatus::VersionMismatch);
+  EXPECT_NE(result.Message.find(path + ".other-version.2"), std::string::npos) << result.Message;
+  ASSERT_FALSE(KeepDamagedProfileFile(path, result.BackupSuffix));
+  EXPECT_EQ(ReadBytes(path + ".other-version"), "earlier");
+  EXPECT_EQ(ReadBytes(path + ".other-version.2"), newer);
+  EXPECT_EQ(LoadProfiles(list, path).Status, ProfileFileStatus::Missing);
 }
 
 TEST(LoadProfiles, MissingFileIsAFirstRun) {

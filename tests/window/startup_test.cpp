@@ -96,6 +96,9 @@ class StartupTest : public QObject {
       QCOMPARE(ReadAll(path), original);
       QVERIFY(!QFile::exists(dir.filePath("MyPrefs.ini")));
     } else {
+      // The later version's file is kept where the question said.
+      QVERIFY(messages.asked[0].contains(QDir::toNativeSeparators(path) + ".other-version"));
+      QCOMPARE(ReadAll(path + ".other-version"), original);
       QCOMPARE(ParseProfileFile(ReadAll(path).toStdString()).Status, ProfileFileStatus::Loaded);
     }
   }
