@@ -1,9 +1,10 @@
 // Makes the two preflop resources:
 //   preflop_gen [--threads N] HELPER_FILE PATTERN_FILE
-// Every matchup of two hands is played out on all 1,712,304 boards with the exact evaluator;
-// a split pot counts as half a win. Matchups that differ only by a renaming of the suits share
-// one result, so 47,008 are computed, spread over all cores. The table then holds every
-// matchup key, under the smaller of its two orientations, with the first hand's share in
+// Every matchup of two hands is counted over all 1,712,304 boards with the exact evaluator's
+// tables (by board ranks, with the flush boards dealt one suit at a time: see PlayOut); a split
+// pot counts as half a win. Matchups that differ only by a renaming of the suits share one
+// result, so 47,008 are computed, spread over all cores (about 1 s on 16). The table then holds
+// every matchup key, under the smaller of its two orientations, with the first hand's share in
 // percent, scrambled as the loader expects.
 //
 //   preflop_gen --rank-keys
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -34,50 +34,91 @@ struct Counts {
   std::int64_t Wins = 0, Ties = 0, Losses = 0;
 };
 
-// All boards of the 48 cards the two hands leave, each level of the loop adding one card.
+constexpr std::int64_t Choose(int n, int k) {
+  std::int64_t c = 1;
+  for (int i = 0; i < k; ++i) c = c * (n - i) / (i + 1);
+  return c;
+}
+
+// Multisets of `count` ranks drawn from cards of which `left[rank]` remain, each as its rank sum
+// (RankKeys) and the number of ways to deal it.
+std::vector<std::pair<std::uint32_t, std::int64_t>> RankDeals(const std::array<int, 13>& left,
+                                                              int count) {
+  std::vector<std::pair<std::uint32_t, std::int64_t>> out;
+  auto walk = [&](auto& self, int rank, int toDeal, std::uint32_t sum, std::int64_t ways) {
+    if (toDeal == 0) {
+      out.emplace_back(sum, ways);
+      return;
+    }
+    if (rank == 13) return;
+    for (int m = 0; m <= std::min(toDeal, left[rank]); ++m)
+      self(self, rank + 1, toDeal - m, sum + m * dv::RankKeys[rank], ways * Choose(left[rank], m));
+  };
+  walk(walk, 0, count, 0, 1);
+  return out;
+}
+
+// The counts over all 1,712,304 boards of the 48 cards the two hands leave, without visiting
+// each board. A board that gives neither hand a flush is decided by the ranks alone, so first
+// every multiset of five board ranks is played once, weighted by the number of ways the
+// remaining cards deal it, as if no flush existed. A flush needs three or more board cards of
+// one suit, and five board cards hold at most one such suit; so the boards with a flush are,
+// suit by suit, those with k = 3, 4 or 5 cards of the suit where a hand holds at least 5 - k of
+// it. For those, each set of k suited cards is dealt with every multiset of ranks of the other
+// 5 - k cards (of other suits: they cannot change the flush), and the real result replaces the
+// rank-only one counted before. A flush hand is worth its flush-table entry whatever its other
+// cards; the other hand has no flush and is worth its ranks.
 Counts PlayOut(const std::array<int, 4>& cards) {
   const dv::ExactEvalTables& t = dv::ExactTables();
-  std::array<std::uint64_t, 52> key{}, bit{};
-  for (int c = 0; c < 52; ++c) key[c] = dv::CardKey(c), bit[c] = dv::CardBit(c);
-  std::vector<int> rest;
-  for (int c = 0; c < 52; ++c)
-    if (std::find(cards.begin(), cards.end(), c) == cards.end()) rest.push_back(c);
-  const std::uint64_t k1 = dv::HandKeyStart + key[cards[0]] + key[cards[1]];
-  const std::uint64_t k2 = dv::HandKeyStart + key[cards[2]] + key[cards[3]];
-  const std::uint64_t b1 = bit[cards[0]] | bit[cards[1]], b2 = bit[cards[2]] | bit[cards[3]];
-  std::int64_t wins = 0, ties = 0, boards = 0;
-  const int n = static_cast<int>(rest.size());
-  for (int a = 0; a < n; ++a) {
-    const std::uint64_t ka = key[rest[a]], ba = bit[rest[a]];
-    for (int b = a + 1; b < n; ++b) {
-      const std::uint64_t kb = ka + key[rest[b]], bb = ba | bit[rest[b]];
-      for (int c = b + 1; c < n; ++c) {
-        const std::uint64_t kc = kb + key[rest[c]], bc = bb | bit[rest[c]];
-        for (int d = c + 1; d < n; ++d) {
-          const std::uint64_t kd = kc + key[rest[d]], bd = bc | bit[rest[d]];
-          const std::uint64_t h1 = k1 + kd, h2 = k2 + kd;
-          const std::uint64_t m1 = b1 | bd, m2 = b2 | bd;
-          if ((((h1 + dv::OneOfEachSuit) | (h2 + dv::OneOfEachSuit)) & dv::FlushBits) == 0) {
-            // Neither hand can reach five of a suit with one more card: ranks alone decide.
-            for (int e = d + 1; e < n; ++e) {
-              const auto v1 = t.RankValue(static_cast<std::uint32_t>(h1 + key[rest[e]]));
-              const auto v2 = t.RankValue(static_cast<std::uint32_t>(h2 + key[rest[e]]));
-              wins += v1 > v2;
-              ties += v1 == v2;
-            }
-          } else {
-            for (int e = d + 1; e < n; ++e) {
-              const auto v1 = t.Value(h1 + key[rest[e]], m1 | bit[rest[e]]);
-              const auto v2 = t.Value(h2 + key[rest[e]], m2 | bit[rest[e]]);
-              wins += v1 > v2;
-              ties += v1 == v2;
-            }
-          }
-          boards += n - d - 1;
+  std::array<int, 13> left;
+  left.fill(4);
+  for (const int c : cards) --left[c % 13];
+  const std::uint32_t r1 = dv::RankKeys[cards[0] % 13] + dv::RankKeys[cards[1] % 13];
+  const std::uint32_t r2 = dv::RankKeys[cards[2] % 13] + dv::RankKeys[cards[3] % 13];
+  std::int64_t wins = 0, ties = 0;
+  for (const auto& [sum, ways] : RankDeals(left, 5)) {
+    const auto v1 = t.RankValue(r1 + sum), v2 = t.RankValue(r2 + sum);
+    wins += v1 > v2 ? ways : 0;
+    ties += v1 == v2 ? ways : 0;
+  }
+
+  for (int suit = 0; suit < 4; ++suit) {
+    // The suit's remaining ranks, and the other suits' remaining cards of each rank.
+    std::vector<int> suited;
+    std::array<int, 13> otherLeft = left;
+    std::uint32_t own1 = 0, own2 = 0;  // the hands' cards of the suit, as 13 rank bits
+    int held1 = 0, held2 = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (cards[i] / 13 != suit) continue;
+      (i < 2 ? own1 : own2) |= 1u << cards[i] % 13;
+      ++(i < 2 ? held1 : held2);
+    }
+    for (int r = 0; r < 13; ++r)
+      if (((own1 | own2) >> r & 1) == 0) suited.push_back(r), --otherLeft[r];
+    for (int k = 3; k <= 5; ++k) {
+      if (k + std::max(held1, held2) < 5) continue;
+      const auto rest = RankDeals(otherLeft, 5 - k);
+      const bool flush1 = k + held1 >= 5, flush2 = k + held2 >= 5;
+      auto deal = [&](auto& self, std::size_t from, int toDeal, std::uint32_t sum,
+                      std::uint32_t bits) -> void {
+        if (toDeal > 0) {
+          for (std::size_t i = from; i + toDeal <= suited.size(); ++i)
+            self(self, i + 1, toDeal - 1, sum + dv::RankKeys[suited[i]], bits | 1u << suited[i]);
+          return;
         }
-      }
+        const dv::HandValue f1 = flush1 ? t.FlushValues[bits | own1] : 0;
+        const dv::HandValue f2 = flush2 ? t.FlushValues[bits | own2] : 0;
+        for (const auto& [restSum, ways] : rest) {
+          const auto w1 = t.RankValue(r1 + sum + restSum), w2 = t.RankValue(r2 + sum + restSum);
+          const auto v1 = flush1 ? f1 : w1, v2 = flush2 ? f2 : w2;
+          wins += ((v1 > v2) - (w1 > w2)) * ways;
+          ties += ((v1 == v2) - (w1 == w2)) * ways;
+        }
+      };
+      deal(deal, 0, k, 0, 0);
     }
   }
+  const std::int64_t boards = Choose(48, 5);
   return {wins, ties, boards - wins - ties};
 }
 
@@ -177,69 +218,78 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
 
-  // The matchups up to suits: an unordered pair of hands is named by the smaller canonical form
-  // of its two orders.
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+
+  // Every ordered pair of hands (each card order) up to a renaming of the suits: suits named
+  // in order of first appearance, so the first card is a club and every later card has an
+  // earlier card's suit or the next unused one. A key is the same under every renaming, so
+  // these reach every key of every ordered pair. Each is kept under the smaller of its two
+  // orientations' keys, as the table stores it, together with the matchup it belongs to: an
+  // unordered pair of hands named by the smaller canonical form of its two orders.
+  struct Entry {
+    std::int32_t Key;
+    int Matchup;
+    bool AsPlayed;  // the key's first hand is the first hand of the matchup's name
+  };
+  std::vector<Entry> entries;
   std::vector<std::uint32_t> matchups;
   std::unordered_map<std::uint32_t, int> matchupOf;
   int mirrors = 0;
-  for (int a = 0; a < 52; ++a)
-    for (int b = a + 1; b < 52; ++b)
-      for (int c = 0; c < 52; ++c)
-        for (int d = c + 1; d < 52; ++d) {
-          if (c == a || c == b || d == a || d == b) continue;
-          const std::uint32_t f = Canonical({a, b, c, d});
-          const std::uint32_t name = std::min(f, Canonical({c, d, a, b}));
-          if (matchupOf.emplace(name, static_cast<int>(matchups.size())).second) {
-            matchups.push_back(name);
-            if (Canonical({c, d, a, b}) == f) ++mirrors;
-          }
-        }
-  std::printf("%zu matchups up to suits, %d of them their own mirror; %d threads\n",
-              matchups.size(), mirrors, threads);
+  for (int sb = 0; sb <= 1; ++sb)
+    for (int sc = 0; sc <= sb + 1; ++sc)
+      for (int sd = 0; sd <= std::max(sb, sc) + 1; ++sd)
+        for (int ra = 0; ra < 13; ++ra)
+          for (int rb = 0; rb < 13; ++rb)
+            for (int rc = 0; rc < 13; ++rc)
+              for (int rd = 0; rd < 13; ++rd) {
+                const int a = ra, b = sb * 13 + rb, c = sc * 13 + rc, d = sd * 13 + rd;
+                if (a == b || c == d || c == a || c == b || d == a || d == b) continue;
+                const CardValue A{ra + 2, 0}, B{rb + 2, sb}, C{rc + 2, sc}, D{rd + 2, sd};
+                const std::int32_t key = dv::MakePreflopKey(A, B, C, D);
+                if (key > dv::MakePreflopKey(C, D, A, B)) continue;
+                const std::uint32_t f = Canonical({a, b, c, d}), g = Canonical({c, d, a, b});
+                const std::uint32_t name = std::min(f, g);
+                const auto [it, fresh] = matchupOf.emplace(name, static_cast<int>(matchups.size()));
+                if (fresh) {
+                  matchups.push_back(name);
+                  mirrors += f == g;
+                }
+                entries.push_back({key, it->second, name == f});
+              }
+  std::printf("%zu matchups up to suits, %d of them their own mirror; %d threads; %.2f s\n",
+              matchups.size(), mirrors, threads, seconds());
 
   std::vector<Counts> counts(matchups.size());
-  std::atomic<std::size_t> next{0}, done{0};
+  std::atomic<std::size_t> next{0};
   std::vector<std::thread> pool;
   for (int i = 0; i < threads; ++i)
     pool.emplace_back([&] {
-      for (std::size_t m; (m = next.fetch_add(1)) < matchups.size();) {
+      for (std::size_t m; (m = next.fetch_add(1)) < matchups.size();)
         counts[m] = PlayOut(Unpack(matchups[m]));
-        const std::size_t n = done.fetch_add(1) + 1;
-        if (n % 2000 == 0 || n == matchups.size()) {
-          const double s =
-              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-          std::printf("  %zu / %zu matchups, %.1f s\n", n, matchups.size(), s);
-          std::fflush(stdout);
-        }
-      }
     });
   for (auto& t : pool) t.join();
+  std::printf("%zu matchups played out, %.2f s\n", matchups.size(), seconds());
 
-  // Every key of every ordered pair of hands, each card order, under its smaller orientation.
-  std::map<std::int32_t, float> table;
-  for (int a = 0; a < 52; ++a)
-    for (int b = 0; b < 52; ++b)
-      for (int c = 0; c < 52; ++c)
-        for (int d = 0; d < 52; ++d) {
-          if (a == b || c == d || c == a || c == b || d == a || d == b) continue;
-          const CardValue A{a % 13 + 2, a / 13}, B{b % 13 + 2, b / 13};
-          const CardValue C{c % 13 + 2, c / 13}, D{d % 13 + 2, d / 13};
-          const std::int32_t key = dv::MakePreflopKey(A, B, C, D);
-          if (key > dv::MakePreflopKey(C, D, A, B)) continue;
-          const std::uint32_t f = Canonical({a, b, c, d});
-          const std::uint32_t name = std::min(f, Canonical({c, d, a, b}));
-          const Counts& n = counts[matchupOf.at(name)];
-          // The matchup was played with its name's first hand first.
-          const bool asPlayed = name == f;
-          const double boards = static_cast<double>(n.Wins + n.Ties + n.Losses);
-          const double share = (asPlayed ? n.Wins : n.Losses) + n.Ties / 2.0;
-          const float value = static_cast<float>(share / boards * 100.0);
-          const auto [it, fresh] = table.emplace(key, value);
-          if (!fresh && it->second != value) {
-            std::fprintf(stderr, "key %d has two values (%g, %g)\n", key, it->second, value);
-            return 1;
-          }
-        }
+  // One value per key: every ordered pair reaching a key must give it the same value.
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& x, const Entry& y) { return x.Key < y.Key; });
+  std::vector<std::pair<std::int32_t, float>> table;
+  for (const Entry& e : entries) {
+    const Counts& n = counts[e.Matchup];
+    const double boards = static_cast<double>(n.Wins + n.Ties + n.Losses);
+    const double share = (e.AsPlayed ? n.Wins : n.Losses) + n.Ties / 2.0;
+    const float value = static_cast<float>(share / boards * 100.0);
+    if (!table.empty() && table.back().first == e.Key) {
+      if (table.back().second != value) {
+        std::fprintf(stderr, "key %d has two values (%g, %g)\n", e.Key, table.back().second, value);
+        return 1;
+      }
+      continue;
+    }
+    table.emplace_back(e.Key, value);
+  }
   std::printf("%zu table entries\n", table.size());
 
   std::vector<std::uint8_t> helper, pattern;
@@ -254,7 +304,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write the table files\n");
     return 1;
   }
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("done in %.1f s\n", s);
+  std::printf("done in %.2f s\n", seconds());
   return 0;
 }
