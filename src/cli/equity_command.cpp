@@ -4,6 +4,7 @@
 
 #include "cli/args.h"
 #include "cli/command.h"
+#include "cli/equity_batch.h"
 #include "cli/inputs.h"
 #include "cli/json.h"
 #include "cli/showdown_mode.h"
@@ -21,6 +22,7 @@ constexpr std::string_view EquityHelp =
     "Usage:\n"
     "  davud-varnok-cli equity --hand CARDS [--board CARDS] (--range TEXT | --range-file FILE)\n"
     "                          [--showdown exact|classic] [--json]\n"
+    "  davud-varnok-cli equity --batch FILE [--showdown exact|classic] [--threads N]\n"
     "\n"
     "Your share of the pot against every holding of the range that the cards leave possible:\n"
     "from the preflop tables without a board, by enumerating every completion of a flop or a\n"
@@ -33,15 +35,21 @@ constexpr std::string_view EquityHelp =
     "  --range-file FILE  read the range text from FILE\n"
     "  --showdown MODE    exact (best five cards, split pots; the default) or classic\n"
     "  --json             print one JSON object with the counts and both equities\n"
+    "  --batch FILE       one spot a line, \"HAND BOARD RANGE\" (BOARD - before the flop;\n"
+    "                     FILE - is standard input); one JSON line each, as --json, with\n"
+    "                     \"line\" first, or \"error\" for a bad spot\n"
+    "  --threads N        threads for --batch (default: every core)\n"
     "  --help             show this help\n";
 
-constexpr std::array<OptionSpec, 6> EquityOptions = {{
+constexpr std::array<OptionSpec, 8> EquityOptions = {{
     {"hand", true},
     {"board", true},
     {"range", true},
     {"range-file", true},
     {"showdown", true},
     {"json", false},
+    {"batch", true},
+    {"threads", true},
 }};
 
 struct EquityOutput {
@@ -78,6 +86,8 @@ CommandResult RunEquity(std::span<const std::string> words) {
   const auto args = ParseArgs(words, EquityOptions, error);
   if (!args) return Fail(error);
   if (args->Help) return Done(std::string(EquityHelp));
+  if (args->Has("batch")) return RunEquityBatch(*args);
+  if (args->Has("threads")) return Fail("--threads is for --batch");
   if (!args->Positional.empty()) return Fail("unexpected word '" + args->Positional[0] + "'");
 
   const auto mode = ReadShowdownMode(*args, error);
