@@ -269,6 +269,26 @@ RangeUpdate RangeEditor::ClearBlocks(PlayerProfile* profile, ClearWhich which,
   return out;
 }
 
+RangeUpdate RangeEditor::PaintBlock(PlayerProfile* profile, int index, bool seen, bool fill,
+                                    const RangeContext& context) {
+  RangeUpdate out;
+  if (!profile || index < 0 || index >= BlockCount) return out;
+  // A drag that switches range starts from an empty selection, as a click that switches does.
+  if (seen == editingOn_) DeselectAllBlocks();
+  BlockSelection& selected = seen ? seenSelected_ : onSelected_;
+  RangeBlock& block = (seen ? profile->SeenBlocks : profile->OnBlocks)[index];
+  selected[index] = fill;
+  if (fill)
+    FillBlock(block, grid_.HandClass[index] == ClassSuited);
+  else
+    ClearBlock(block);
+  editingOn_ = !seen;
+  SetBlockColoursInto(*profile, context, out);
+  UpdateSuitPanelInto(true, out);
+  ShowRangePercentageInto(*profile, context, out);
+  return out;
+}
+
 void RangeEditor::SelectAndFill(PlayerProfile& profile, int index) {
   onSelected_[index] = true;
   FillBlock(profile.OnBlocks[index], grid_.HandClass[index] == ClassSuited);

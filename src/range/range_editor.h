@@ -94,6 +94,10 @@ class RangeEditor {
   enum class ClearWhich { On, Seen, All };
   // "Clear On", "Clear Seen", "Clear All".
   RangeUpdate ClearBlocks(PlayerProfile* profile, ClearWhich which, const RangeContext& context);
+  // One block passed by a drag: filled and selected (fill) or emptied and deselected, in the
+  // Seen range (seen) or the On range, keeping the rest of the selection; the mode follows.
+  RangeUpdate PaintBlock(PlayerProfile* profile, int index, bool seen, bool fill,
+                         const RangeContext& context);
 
   // Drops the whole selection and returns to On mode; repaints nothing.
   void DeselectAllBlocks();

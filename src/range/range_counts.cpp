@@ -1,0 +1,121 @@
+#include "range/range_counts.h"
+
+#include <vector>
+
+#include "cards/card_input.h"
+#include "range/holdings.h"
+#include "range/range_size.h"
+
+namespace dv {
+
+namespace {
+
+bool RealCard(int rank, int suit) { return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3; }
+
+struct KnownCard {
+  CardValue Card;
+  bool OnBoard = false;
+};
+
+std::vector<KnownCard> CardsOf(const KnownCards& known) {
+  std::vector<KnownCard> out;
+  const Holding& h = known.Hand;
+  if (RealCard(h.Rank1, h.Suit1)) out.push_back({{h.Rank1, h.Suit1}, false});
+  if (RealCard(h.Rank2, h.Suit2)) out.push_back({{h.Rank2, h.Suit2}, false});
+  const int cards = known.Board.Stage <= 0 ? 0 : known.Board.Stage + 2;
+  for (int k = 0; k < cards && k < 5; ++k) {
+    const CardValue& c = known.Board.Cards[k];
+    if (RealCard(c.Rank, c.Suit)) out.push_back({c, true});
+  }
+  return out;
+}
+
+std::string BlockCaption(int index) {
+  std::string s;
+  s += RankChars[BlockRank1(index) - 1];
+  s += RankChars[BlockRank2(index) - 1];
+  if (BlockClass(index) == ClassSuited) s += 's';
+  if (BlockClass(index) == ClassOffsuit) s += 'o';
+  return s;
+}
+
+}  // namespace
+
+KnownCards ReadKnownCards(std::string_view handText, std::string_view boardText) {
+  KnownCards known;
+  std::string hand(handText), none;
+  const CardInput h = ReadCardTexts(hand, none);
+  if (h.Status == CardInputStatus::Valid) known.Hand = h.Hand;
+  std::string board(boardText), noHand;
+  const CardInput b = ReadCardTexts(noHand, board);
+  if (b.Status == CardInputStatus::Valid) known.Board = b.Board;
+  return known;
+}
+
+RangeCounts CountRange(const PlayerProfile& profile, const KnownCards& known) {
+  HoldingList list = ExpandRange(profile);
+  RangeCounts counts;
+  counts.InRange = list.Count;
+  counts.Live = RemoveDeadHoldings(list, known.Hand, known.Board);
+  return counts;
+}
+
+std::string CountsLineText(const RangeCounts& counts, char decimalSeparator) {
+  const int tenths = RangeTenthsOfPercent(counts.InRange);
+  std::string text =
+      std::to_string(counts.InRange) + (counts.InRange == 1 ? " combination" : " combinations") +
+      " in range (" + std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10) +
+      " % of " + std::to_string(TotalStartingHands) + "), " + std::to_string(counts.Live) + " live";
+  return text;
+}
+
+std::string BlockTooltipText(const PlayerProfile& profile, int index, const KnownCards& known) {
+  if (index < 0 || index >= BlockCount) return {};
+  const RangeBlock& on = profile.OnBlocks[index];
+  const RangeBlock& seen = profile.SeenBlocks[index];
+  // The block's holdings as the analysis would see them, On first, then Seen-only ones.
+  PlayerProfile one;
+  one.OnBlocks[index] = on;
+  one.SeenBlocks[index] = seen;
+  HoldingList list = ExpandRange(one);
+
+  int onCount = 0, seenCount = 0;
+  for (const Holding& h : list.Holdings) {
+    if (BlockHasCombo(on, h.Suit1, h.Suit2)) ++onCount;
+    if (BlockHasCombo(seen, h.Suit1, h.Suit2)) ++seenCount;
+  }
+
+  const std::vector<KnownCard> cards = CardsOf(known);
+  int dead = 0;
+  std::vector<bool> blocking(cards.size(), false);
+  for (const Holding& h : list.Holdings) {
+    bool isDead = false;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      const CardValue& c = cards[k].Card;
+      if ((c.Rank == h.Rank1 && c.Suit == h.Suit1) || (c.Rank == h.Rank2 && c.Suit == h.Suit2)) {
+        blocking[k] = true;
+        isDead = true;
+      }
+    }
+    if (isDead) ++dead;
+  }
+
+  std::string text = BlockCaption(index) + ": " + std::to_string(list.Count) + " of " +
+                     std::to_string(FullComboCount(BlockClass(index))) + " in range";
+  if (seenCount > 0)
+    text += " (" + std::to_string(onCount) + " On, " + std::to_string(seenCount) + " Seen)";
+  if (dead > 0) {
+    text += ", " + std::to_string(dead) + " dead:";
+    bool first = true;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      if (!blocking[k]) continue;
+      text += first ? " " : ", ";
+      first = false;
+      text += CardText(cards[k].Card.Rank, cards[k].Card.Suit) +
+              (cards[k].OnBoard ? " on the board" : " in My Hand");
+    }
+  }
+  return text;
+}
+
+}  // namespace dv
