@@ -1,0 +1,180 @@
+#include "storage/profile_text.h"
+
+#include <map>
+
+#include "range/notation.h"
+#include "range/range_size.h"
+#include "storage/cp1252.h"
+#include "storage/profile_file.h"
+
+namespace dv {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(Blanks);
+  return s.substr(first, last - first + 1);
+}
+
+// Characters of a valid UTF-8 text (continuation bytes do not start one).
+int CharacterCount(std::string_view s) {
+  int n = 0;
+  for (const char ch : s)
+    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+bool IsUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto ch = static_cast<unsigned char>(s[i]);
+    int extra;
+    unsigned cp;
+    if (ch < 0x80) {
+      ++i;
+      continue;
+    } else if ((ch & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = ch & 0x1F;
+    } else if ((ch & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = ch & 0x0F;
+    } else if ((ch & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = ch & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= s.size()) return false;  // cut short
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    constexpr unsigned Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < Smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += 1 + extra;
+  }
+  return true;
+}
+
+bool HasControlCharacter(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(utf8[i]);
+    if (ch < 0x20 || ch == 0x7F) return true;
+    // C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
+    if (ch == 0xC2 && i + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
+// The range of one part of a line, with the parser's error position counted in the line: the
+// part is read behind as many blanks as the line has bytes before it.
+RangeParse ParsePart(std::string_view line, std::size_t begin, std::size_t end) {
+  std::string padded(begin, ' ');
+  padded.append(line.substr(begin, end - begin));
+  return ParseRange(padded);
+}
+
+std::string LineError(int line, std::string_view what) {
+  return "line " + std::to_string(line) + ": " + std::string(what);
+}
+
+}  // namespace
+
+std::string WriteProfilesText(const ProfileList& list) {
+  std::string text(ProfilesTextHeader);
+  text += '\n';
+  for (const PlayerProfile& p : list.Profiles) {
+    if (p.Name.empty()) continue;
+    text += p.Name + ": " + WriteRange(p.OnBlocks) + " | " + WriteRange(p.SeenBlocks) + "\n";
+  }
+  return text;
+}
+
+ProfilesTextParse ParseProfilesText(std::string_view text, int maxNameLength) {
+  ProfilesTextParse result;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<ProfileTextEntry> entries;
+  std::map<std::string, int, std::less<>> seenNames;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    ++lineNumber;
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.starts_with('#')) continue;
+    auto fail = [&](std::string_view what) {
+      result.Error = LineError(lineNumber, what);
+      return result;
+    };
+
+    if (!IsUtf8(line)) return fail("not UTF-8 text");
+
+    const std::size_t bar = line.rfind('|');
+    if (bar == std::string_view::npos) return fail("no '|' between the On and the Seen range");
+    const std::size_t colon = line.substr(0, bar).rfind(':');
+    if (colon == std::string_view::npos) return fail("no ':' after the profile name");
+
+    ProfileTextEntry entry;
+    entry.Line = lineNumber;
+    entry.Name = std::string(Trim(line.substr(0, colon)));
+    if (entry.Name.empty()) return fail("the profile name is empty");
+    if (HasControlCharacter(entry.Name)) return fail("the profile name holds a control character");
+    if (!FitsCp1252(entry.Name))
+      return fail("profile name '" + entry.Name + "' cannot be stored in the profile file");
+    if (CharacterCount(entry.Name) > maxNameLength)
+      return fail("profile name '" + entry.Name + "' is longer than " +
+                  std::to_string(maxNameLength) + " characters");
+    if (const auto it = seenNames.find(entry.Name); it != seenNames.end())
+      return fail("profile '" + entry.Name + "' is given twice (first on line " +
+                  std::to_string(it->second) + ")");
+    seenNames.emplace(entry.Name, lineNumber);
+
+    RangeParse on = ParsePart(line, colon + 1, bar);
+    if (!on.Blocks) return fail("On range: " + on.Error);
+    RangeParse seen = ParsePart(line, bar + 1, line.size());
+    if (!seen.Blocks) return fail("Seen range: " + seen.Error);
+    entry.On = *on.Blocks;
+    entry.Seen = *seen.Blocks;
+    entries.push_back(std::move(entry));
+  }
+  result.Entries = std::move(entries);
+  return result;
+}
+
+ProfilesImport ImportProfileEntries(ProfileList& list,
+                                    const std::vector<ProfileTextEntry>& entries) {
+  ProfilesImport counts;
+  for (const ProfileTextEntry& e : entries) {
+    int index = -1;
+    for (int i = 0; i < list.ProfileCount() && index < 0; ++i)
+      if (list.Profiles[i].Name == e.Name) index = i;
+    if (index < 0) {
+      index = AddProfile(list, e.Name);
+      ++counts.Created;
+    } else {
+      ++counts.Updated;
+    }
+    PlayerProfile& p = list.Profiles[index];
+    p.OnBlocks = e.On;
+    p.SeenBlocks = e.Seen;
+    p.RangeText = RangePercentageText(p);
+  }
+  return counts;
+}
+
+}  // namespace dv
