@@ -11,6 +11,7 @@
 #include "storage/cp1252.h"
 #include "storage/file_io.h"
 #include "storage/profile_file.h"
+#include "storage/profile_text.h"
 
 namespace dv::cli {
 
@@ -22,20 +23,29 @@ constexpr std::string_view ProfilesHelp =
     "  davud-varnok-cli profiles show NAME [--data-dir DIR]\n"
     "  davud-varnok-cli profiles import NAME (--range TEXT | --range-file FILE) [--seen]\n"
     "                                   [--data-dir DIR]\n"
+    "  davud-varnok-cli profiles export [--file FILE] [--data-dir DIR]\n"
+    "  davud-varnok-cli profiles import --file FILE [--data-dir DIR]\n"
     "\n"
     "Lists the player profiles of the profile file, shows one profile's On and Seen ranges\n"
     "as range text with its range box text, or sets a profile's On range (Seen with --seen)\n"
     "from a range text, creating the profile when there is none of that name.\n"
+    "\n"
+    "export writes every profile as one line \"Name: On range | Seen range\" (UTF-8) to\n"
+    "stdout or to FILE; import --file reads such a file, creating the profiles it names and\n"
+    "replacing the ranges of those that exist. A line it cannot read is reported with its\n"
+    "number and nothing is imported.\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR     folder of Player_Profiles.ini (default: the program's folder)\n"
     "  --range TEXT       range text, such as \"QQ+, AKs, ATo+, KQs-K9s, 22-55, AhKh\"\n"
     "  --range-file FILE  read the range text from FILE\n"
     "  --seen             import into the Seen range instead of the On range\n"
+    "  --file FILE        the profiles text file export writes or import reads\n"
     "  --help             show this help\n";
 
-constexpr std::array<OptionSpec, 4> ProfilesOptions = {{
+constexpr std::array<OptionSpec, 5> ProfilesOptions = {{
     {"data-dir", true},
+    {"file", true},
     {"range", true},
     {"range-file", true},
     {"seen", false},
@@ -134,6 +144,38 @@ CommandResult Import(LoadedProfiles& loaded, const ParsedArgs& args, std::string
               (seen ? "Seen" : "On") + " " + WriteRange(*range) + " (" + p.RangeText + ")\n");
 }
 
+CommandResult Export(const LoadedProfiles& loaded, const ParsedArgs& args) {
+  const std::string text = WriteProfilesText(loaded.List);
+  const std::string* file = args.Value("file");
+  if (!file) return Done(text);
+  if (const std::error_code ec = WriteFileSafely(*file, text))
+    return Fail("cannot write " + *file + ": " + ec.message());
+  int count = 0;
+  for (const PlayerProfile& p : loaded.List.Profiles)
+    if (!p.Name.empty()) ++count;
+  return Done("Exported " + std::to_string(count) + (count == 1 ? " profile" : " profiles") +
+              " to " + *file + "\n");
+}
+
+// Reads and checks the whole text before the profile file is touched, so a bad line leaves
+// the profiles exactly as they were.
+CommandResult ImportFile(LoadedProfiles& loaded, const std::string& file) {
+  std::error_code ec;
+  const auto bytes = ReadWholeFile(file, ec);
+  if (!bytes) return Fail("cannot read " + file + ": " + ec.message());
+  if (bytes->size() > MaxProfilesTextBytes)
+    return Fail(file + " is larger than " + std::to_string(MaxProfilesTextBytes) + " bytes");
+  const ProfilesTextParse parsed = ParseProfilesText(*bytes);
+  if (!parsed.Entries) return Fail(file + ": " + parsed.Error);
+  const ProfilesImport counts = ImportProfileEntries(loaded.List, *parsed.Entries);
+  if (const std::error_code saveError = SaveProfiles(loaded.List, loaded.Path))
+    return Fail(SaveFailedMessage(loaded.Path, saveError));
+  const int total = counts.Created + counts.Updated;
+  return Done("Imported " + std::to_string(total) + (total == 1 ? " profile" : " profiles") +
+              " from " + file + ": " + std::to_string(counts.Created) + " created, " +
+              std::to_string(counts.Updated) + " updated\n");
+}
+
 }  // namespace
 
 CommandResult RunProfiles(std::span<const std::string> words, const std::string& programFolder) {
@@ -145,21 +187,32 @@ CommandResult RunProfiles(std::span<const std::string> words, const std::string&
   const std::vector<std::string>& pos = args->Positional;
   const std::string action = pos.empty() ? "" : pos[0];
   const bool rangeGiven = args->Has("range") || args->Has("range-file") || args->Has("seen");
+  const bool fileGiven = args->Has("file");
+  if (action != "import" && action != "export" && fileGiven)
+    return Fail("--file belongs to profiles export and profiles import");
   if (action.empty()) {
     if (rangeGiven) return Fail("--range, --range-file and --seen belong to profiles import");
   } else if (action == "show") {
     if (pos.size() != 2) return Fail("profiles show needs one profile NAME");
     if (rangeGiven) return Fail("--range, --range-file and --seen belong to profiles import");
+  } else if (action == "export") {
+    if (pos.size() != 1) return Fail("profiles export takes no NAME");
+    if (rangeGiven) return Fail("--range, --range-file and --seen belong to profiles import");
+  } else if (action == "import" && fileGiven) {
+    if (pos.size() != 1) return Fail("profiles import --file takes no NAME");
+    if (rangeGiven) return Fail("profiles import --file takes no --range, --range-file or --seen");
   } else if (action == "import") {
-    if (pos.size() != 2) return Fail("profiles import needs one profile NAME");
+    if (pos.size() != 2) return Fail("profiles import needs one profile NAME (or --file FILE)");
   } else {
-    return Fail("unknown profiles action '" + action + "' (show or import)");
+    return Fail("unknown profiles action '" + action + "' (show, import or export)");
   }
 
   auto loaded = Load(*args, programFolder, error);
   if (!loaded) return Fail(error);
   if (action.empty()) return List(*loaded);
   if (action == "show") return Show(*loaded, pos[1]);
+  if (action == "export") return Export(*loaded, *args);
+  if (fileGiven) return ImportFile(*loaded, *args->Value("file"));
   return Import(*loaded, *args, pos[1]);
 }
 

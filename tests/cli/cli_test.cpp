@@ -92,7 +92,7 @@ const BadInputCase BadInputCases[] = {
      "--json takes no value"},
     {"ProfilesUnknownAction",
      {"profiles", "delete", "Bob"},
-     "unknown profiles action 'delete' (show or import)"},
+     "unknown profiles action 'delete' (show, import or export)"},
     {"ProfilesShowNoName", {"profiles", "show"}, "profiles show needs one profile NAME"},
     {"ProfilesRangeWithoutImport",
      {"profiles", "--range", "AA"},
@@ -192,6 +192,59 @@ TEST_F(Profiles, FailuresWriteNothing) {
     EXPECT_EQ(r.Err, "davud-varnok-cli: " + c.Message + "\n");
   }
   EXPECT_EQ(*ReadWholeFile(File(), ec), before);
+}
+
+TEST_F(Profiles, ExportThenImportMovesEveryProfileBetweenFolders) {
+  ASSERT_EQ(Run({"import", "Villain", "--range", "TT+,AKs,AhKd"}).Status, 0);
+  ASSERT_EQ(Run({"import", "Villain", "--range", "22-55", "--seen"}).Status, 0);
+  ASSERT_EQ(Run({"import", "Caf\xC3\xA9 Reg", "--range", "KQs"}).Status, 0);
+
+  const RunResult out = Run({"export"});
+  ASSERT_EQ(out.Status, 0) << out.Err;
+  EXPECT_EQ(out.Out,
+            "# Davud Varnok player profiles: Name: On range | Seen range\n"
+            "Villain: TT+,AKs,AhKd | 55-22\n"
+            "Caf\xC3\xA9 Reg: KQs | \n");
+  const auto libraryFile = (dir_.Path() / "library.txt").string();
+  const RunResult toFile = Run({"export", "--file", libraryFile});
+  ASSERT_EQ(toFile.Status, 0) << toFile.Err;
+  EXPECT_EQ(toFile.Out, "Exported 2 profiles to " + libraryFile + "\n");
+  std::error_code ec;
+  EXPECT_EQ(*ReadWholeFile(libraryFile, ec), out.Out);
+
+  // Into another folder that already has one of the names: it is updated, the other created.
+  TempDir other("profiles_other");
+  auto runOther = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), "profiles");
+    args.push_back("--data-dir");
+    args.push_back(other.Str());
+    return RunCli(args);
+  };
+  ASSERT_EQ(runOther({"import", "Villain", "--range", "AA"}).Status, 0);
+  const RunResult in = runOther({"import", "--file", libraryFile});
+  ASSERT_EQ(in.Status, 0) << in.Err;
+  EXPECT_EQ(in.Out, "Imported 2 profiles from " + libraryFile + ": 1 created, 1 updated\n");
+  EXPECT_EQ(runOther({"export"}).Out, out.Out);
+}
+
+TEST_F(Profiles, AnImportFileWithABadLineImportsNothing) {
+  ASSERT_EQ(Run({"import", "Villain", "--range", "TT+"}).Status, 0);
+  std::error_code ec;
+  const std::string before = *ReadWholeFile(File(), ec);
+  const auto libraryFile = (dir_.Path() / "library.txt").string();
+  std::ofstream(libraryFile) << "Nit: QQ+ | \nVillain: AA | \nFish: K9s, QX | 22\n";
+  const RunResult r = Run({"import", "--file", libraryFile});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(r.Err,
+            "davud-varnok-cli: " + libraryFile + ": line 3: On range: unknown token 'QX' at 12\n");
+  EXPECT_EQ(*ReadWholeFile(File(), ec), before);
+
+  const RunResult mixed = Run({"import", "Nit", "--file", libraryFile});
+  EXPECT_EQ(mixed.Err, "davud-varnok-cli: profiles import --file takes no NAME\n");
+  const RunResult missing = Run({"import", "--file", libraryFile + ".none"});
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_EQ(missing.Err.rfind("davud-varnok-cli: cannot read " + libraryFile + ".none: ", 0), 0u);
 }
 
 TEST_F(Profiles, ADamagedFileIsRefusedAndLeftAlone) {
