@@ -116,7 +116,7 @@ DataPaths SetDataPaths(std::string_view folder) {
 
 void InitProfile(PlayerProfile& profile) { InitProfileBlocks(profile); }
 
-int AddProfile(ProfileList& list, std::string_view name, const SelectorRefill& refill) {
+int AddProfile(ProfileList& list, std::string_view name) {
   int index = -1;
   for (int i = 0; i < list.ProfileCount(); ++i) {
     if (list.Profiles[i].Name.empty()) {
@@ -132,14 +132,13 @@ int AddProfile(ProfileList& list, std::string_view name, const SelectorRefill& r
   InitProfile(profile);
   profile.RangeText.clear();
   profile.Name = std::string(name);
-  if (refill) refill(index);
   return index;
 }
 
-int FirstProfile(ProfileList& list, const SelectorRefill& refill) {
+int FirstProfile(ProfileList& list) {
   for (int i = 0; i < list.ProfileCount(); ++i)
     if (!list.Profiles[i].Name.empty()) return i;
-  return AddProfile(list, GenericProfileName, refill);
+  return AddProfile(list, GenericProfileName);
 }
 
 bool WriteCountedString(std::string_view text, std::string& file) {
@@ -280,8 +279,7 @@ std::string DamagedMessage(std::string_view problem, std::string_view backupPath
   return text;
 }
 
-ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath,
-                               const SelectorRefill& refill) {
+ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath) {
   ProfileLoadResult result;
   std::error_code error;
   std::optional<std::string> bytes = ReadWholeFile(profileFilePath, error);
@@ -298,14 +296,9 @@ ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFile
   ProfileParse parse = ParseProfileFile(*bytes);
   result.Status = parse.Status;
   switch (parse.Status) {
-    case ProfileFileStatus::Loaded: {
+    case ProfileFileStatus::Loaded:
       list = std::move(parse.List);
-      int first = -1;
-      for (int i = 0; i < list.ProfileCount() && first < 0; ++i)
-        if (!list.Profiles[i].Name.empty()) first = i;
-      if (refill) refill(first);
       break;
-    }
     case ProfileFileStatus::VersionMismatch:
       result.BackupSuffix = OtherVersionSuffix;
       result.Message =

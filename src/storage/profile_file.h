@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,22 +50,17 @@ struct DataPaths {
 // the separator is never doubled; an empty folder means the current one ("./").
 [[nodiscard]] DataPaths SetDataPaths(std::string_view folder);
 
-// Called when the player selector must be refilled from the profile list: the window lists the
-// used profiles and selects the entry of Profiles[selectIndex] (-1: select nothing). May be
-// empty.
-using SelectorRefill = std::function<void(int selectIndex)>;
-
 // Gives a profile fresh, empty ranges: every block gets its grid ranks, no combination, no flag,
 // and all 16 entries of its combination list are reset.
 void InitProfile(PlayerProfile& profile);
 
 // Creates a profile with empty ranges and an empty range text in the lowest unused entry (empty
-// name), or in a new entry at the end, refills the selector selecting it, and returns its index.
-// Does not look for an existing profile of the same name.
-int AddProfile(ProfileList& list, std::string_view name, const SelectorRefill& refill = {});
+// name), or in a new entry at the end, and returns its index. Does not look for an existing
+// profile of the same name. Showing it is the player selector's business.
+int AddProfile(ProfileList& list, std::string_view name);
 
 // The index of the first profile with a name; when there is none, AddProfile("Generic").
-int FirstProfile(ProfileList& list, const SelectorRefill& refill = {});
+int FirstProfile(ProfileList& list);
 
 // The counted string of the file: Long byte count, then the Windows-1252 bytes, appended to
 // file. text is UTF-8; false (and nothing appended) when it cannot be stored in Windows-1252.
@@ -129,13 +123,11 @@ struct ProfileLoadResult {
   std::string_view BackupSuffix = DamagedSuffix;
 };
 
-// Start-up. Loaded: the list is replaced by the file's profiles and refill is called with the
-// first used profile (-1 when there is none). Missing: nothing changes. VersionMismatch and
-// Damaged: the list and the file are untouched and the window asks Message with Yes/No. On No
-// it ends the program at once (the file stays byte for byte as it is); on Yes it goes on
-// without the file's profiles, first calling KeepDamagedProfileFile with BackupSuffix.
-ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath,
-                               const SelectorRefill& refill = {});
+// Start-up. Loaded: the list is replaced by the file's profiles. Missing: nothing changes.
+// VersionMismatch and Damaged: the list and the file are untouched and the window asks Message
+// with Yes/No. On No it ends the program at once (the file stays byte for byte as it is); on Yes
+// it goes on without the file's profiles, first calling KeepDamagedProfileFile with BackupSuffix.
+ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath);
 
 // Where a damaged file at path is kept: path + ".damaged", or ".damaged.2", ".damaged.3", ...
 // when that exists already, so an earlier backup is never overwritten. (The same with

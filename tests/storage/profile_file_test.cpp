@@ -238,12 +238,10 @@ TEST(LoadProfiles, OtherVersionsAreAskedAboutAndLeftAlone) {
     file[0] = static_cast<char>(version);
     WriteBytes(path, file);
     ProfileList list = Untouched();
-    int refills = 0;
-    const ProfileLoadResult result = LoadProfiles(list, path, [&](int) { ++refills; });
+    const ProfileLoadResult result = LoadProfiles(list, path);
     EXPECT_EQ(result.Status, ProfileFileStatus::VersionMismatch);
     EXPECT_EQ(result.Message, VersionMessage(version, path + ".other-version"));
     EXPECT_EQ(list.Profiles, Untouched().Profiles);
-    EXPECT_EQ(refills, 0);
     EXPECT_EQ(ReadBytes(path), file);  // the No path: the program ends with this file as it was
   }
 }
@@ -268,16 +266,13 @@ TEST(LoadProfiles, OtherVersionIsKeptAsABackupOnYesNeverOverAnEarlierOne) {
 TEST(LoadProfiles, MissingFileIsAFirstRun) {
   TempFolder dir;
   ProfileList list = Untouched();
-  int refills = 0;
-  const ProfileLoadResult result =
-      LoadProfiles(list, dir.File("Player_Profiles.ini"), [&](int) { ++refills; });
+  const ProfileLoadResult result = LoadProfiles(list, dir.File("Player_Profiles.ini"));
   EXPECT_EQ(result.Status, ProfileFileStatus::Missing);
   EXPECT_TRUE(result.Message.empty());
   EXPECT_EQ(list.Profiles, Untouched().Profiles);
-  EXPECT_EQ(refills, 0);
 }
 
-TEST(LoadProfiles, LoadedFileRefillsTheSelectorWithTheFirstNamedProfile) {
+TEST(LoadProfiles, LoadedFileReplacesTheListWithAnEmptiedEntryKept) {
   TempFolder dir;
   const std::string path = dir.File("Player_Profiles.ini");
   Bytes b;
@@ -289,19 +284,13 @@ TEST(LoadProfiles, LoadedFileRefillsTheSelectorWithTheFirstNamedProfile) {
   }
   WriteBytes(path, b.Data);
   ProfileList list = Untouched();
-  std::vector<int> refills;
-  EXPECT_EQ(LoadProfiles(list, path, [&](int i) { refills.push_back(i); }).Status,
-            ProfileFileStatus::Loaded);
+  EXPECT_EQ(LoadProfiles(list, path).Status, ProfileFileStatus::Loaded);
   ASSERT_EQ(list.ProfileCount(), 2);
-  EXPECT_EQ(refills, std::vector<int>{1});
   EXPECT_EQ(FirstProfile(list), 1);
 
   WriteBytes(path, Bytes{}.Long(1).Long(0).Data);
-  refills.clear();
-  EXPECT_EQ(LoadProfiles(list, path, [&](int i) { refills.push_back(i); }).Status,
-            ProfileFileStatus::Loaded);
+  EXPECT_EQ(LoadProfiles(list, path).Status, ProfileFileStatus::Loaded);
   EXPECT_EQ(list.ProfileCount(), 0);
-  EXPECT_EQ(refills, std::vector<int>{-1});  // an empty list selects nothing
 }
 
 struct DamageCase {
@@ -459,37 +448,31 @@ TEST(SaveProfiles, FailureLeavesTheOldFileAndSaysWhy) {
 
 TEST(ProfileList, AddProfileReusesTheLowestEmptiedEntryFresh) {
   ProfileList list;
-  std::vector<int> refills;
-  const SelectorRefill refill = [&](int i) { refills.push_back(i); };
-  EXPECT_EQ(AddProfile(list, "Ann", refill), 0);
-  EXPECT_EQ(AddProfile(list, "Bea", refill), 1);
-  EXPECT_EQ(AddProfile(list, "Cid", refill), 2);
+  EXPECT_EQ(AddProfile(list, "Ann"), 0);
+  EXPECT_EQ(AddProfile(list, "Bea"), 1);
+  EXPECT_EQ(AddProfile(list, "Cid"), 2);
   for (int i : {0, 2}) {  // delete Ann and Cid after giving them ranges
     FillBlock(list.Profiles[i].OnBlocks[AA], false);
     list.Profiles[i].SeenBlocks[AKs].Combos[3] = SuitCombo{true, 3, 3};
     list.Profiles[i].RangeText = "4.1";
     list.Profiles[i].Name.clear();
   }
-  EXPECT_EQ(AddProfile(list, "Dee", refill), 0);
+  EXPECT_EQ(AddProfile(list, "Dee"), 0);
   EXPECT_EQ(list.Profiles[0], EmptyProfile("Dee"));
-  EXPECT_EQ(AddProfile(list, "Eve", refill), 2);
-  EXPECT_EQ(AddProfile(list, "Fay", refill), 3);
+  EXPECT_EQ(AddProfile(list, "Eve"), 2);
+  EXPECT_EQ(AddProfile(list, "Fay"), 3);
   EXPECT_EQ(list.ProfileCount(), 4);
-  EXPECT_EQ(refills, (std::vector<int>{0, 1, 2, 0, 2, 3}));
 }
 
 TEST(ProfileList, FirstProfileCreatesGenericOnlyWhenNoneIsNamed) {
   ProfileList list;
-  std::vector<int> refills;
-  const SelectorRefill refill = [&](int i) { refills.push_back(i); };
-  EXPECT_EQ(FirstProfile(list, refill), 0);
+  EXPECT_EQ(FirstProfile(list), 0);
   EXPECT_EQ(list.Profiles[0], EmptyProfile("Generic"));
-  EXPECT_EQ(refills, std::vector<int>{0});
 
   list.Profiles = {EmptyProfile(""), EmptyProfile("Bob")};
-  EXPECT_EQ(FirstProfile(list, refill), 1);
+  EXPECT_EQ(FirstProfile(list), 1);
   list.Profiles[1].Name.clear();
-  EXPECT_EQ(FirstProfile(list, refill), 0);  // the emptied entry 0 is reused
+  EXPECT_EQ(FirstProfile(list), 0);  // the emptied entry 0 is reused
   EXPECT_EQ(list.Profiles[0].Name, "Generic");
   EXPECT_EQ(list.ProfileCount(), 2);
 }
