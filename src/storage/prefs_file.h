@@ -63,7 +63,8 @@ struct PrefsLoadResult {
 // was and the error says why.
 [[nodiscard]] std::error_code SavePrefs(const Preferences& prefs, const std::string& prefsFilePath);
 
-// The first-run welcome, a Yes/No question with an information icon; Yes opens the online guide.
+// The first-run welcome, a Yes/No question with an information icon; Yes opens the user guide,
+// as "Help" does (the guide installed beside the program unless the build names an address).
 inline constexpr std::string_view WelcomeTitle = "Welcome to Davud Varnok!";
 inline constexpr std::string_view WelcomeText =
     "Welcome to Davud Varnok Hand Range Analyzer and Odds Calculator!\r\n\r\n"
