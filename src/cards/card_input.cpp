@@ -13,6 +13,19 @@ std::size_t CharacterCount(std::string_view text) {
 }
 }  // namespace
 
+std::string_view CardInputMessage(CardInputStatus status) {
+  switch (status) {
+    case CardInputStatus::BadBoardLength:
+      return BoardInvalidMessage;
+    case CardInputStatus::BadHandLength:
+      return HandInvalidMessage;
+    case CardInputStatus::Valid:
+    case CardInputStatus::BadCard:
+      break;
+  }
+  return {};
+}
+
 std::string NormaliseCardCase(std::string_view text) {
   // ASCII letters only: the C library's mapping follows the process locale, which the window
   // toolkit sets from the user's environment, and could rewrite other bytes of a UTF-8 text

@@ -26,6 +26,10 @@ struct CardInput {
   bool TextsNormalised = false;  // the texts were rewritten and belong back in the boxes
 };
 
+// The message of a status, as the window's boxes and the command line tell it: the length
+// messages above; empty for Valid and for BadCard, which has no message of its own.
+[[nodiscard]] std::string_view CardInputMessage(CardInputStatus status);
+
 // Characters at odd 1-based positions upper-cased (ranks), at even positions lower-cased.
 [[nodiscard]] std::string NormaliseCardCase(std::string_view text);
 

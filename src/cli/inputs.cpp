@@ -17,21 +17,14 @@ bool ReadBox(std::string_view option, std::string text, bool isHand, CardArgs& o
   const std::string given = text;
   std::string other;
   const CardInput in = isHand ? ReadCardTexts(text, other) : ReadCardTexts(other, text);
-  switch (in.Status) {
-    case CardInputStatus::Valid:
-      break;
-    case CardInputStatus::BadHandLength:
-      error =
-          "bad --" + std::string(option) + " '" + given + "': " + std::string(HandInvalidMessage);
-      return false;
-    case CardInputStatus::BadBoardLength:
-      error =
-          "bad --" + std::string(option) + " '" + given + "': " + std::string(BoardInvalidMessage);
-      return false;
-    case CardInputStatus::BadCard:
-      error = "bad --" + std::string(option) + " '" + given + "': not a card (ranks " +
-              std::string(RankChars.substr(1)) + ", suits " + std::string(SuitChars) + ")";
-      return false;
+  if (in.Status != CardInputStatus::Valid) {
+    // A bad character has no message of its own in the window; here it says what a card is.
+    const std::string_view message = CardInputMessage(in.Status);
+    error = "bad --" + std::string(option) + " '" + given + "': " +
+            (message.empty() ? "not a card (ranks " + std::string(RankChars.substr(1)) +
+                                   ", suits " + std::string(SuitChars) + ")"
+                             : std::string(message));
+    return false;
   }
   if (isHand) {
     out.Hand = in.Hand;
