@@ -99,15 +99,14 @@ CommandResult RunEquity(std::span<const std::string> words) {
 
   PlayerProfile profile;
   profile.OnBlocks = *range;
-  HoldingList list = ExpandRange(profile);
-  EquityOutput answer;
-  answer.InRange = list.Count;
-  answer.Live = RemoveDeadHoldings(list, cards->Hand, cards->Board);
-
   PreflopTables tables;
   if (cards->Board.Stage == 0 && !LoadPreflopTables(tables))
     return Fail("the preflop tables compiled into the program are damaged");
-  EquityAnswer e = CalcEquity(cards->Hand, cards->Board, list, tables, *mode);
+  HoldingList list;
+  EquityAnswer e = CalcEquity(profile, cards->Hand, cards->Board, tables, *mode, list);
+  EquityOutput answer;
+  answer.InRange = e.InRange;
+  answer.Live = e.Live;
   answer.MyEquity = e.MyEquity;
   answer.OppEquity = e.OppEquity;
   if (e.Counts) {

@@ -25,4 +25,16 @@ EquityAnswer CalcEquity(const Holding& myHand, const Board& board, const Holding
   return answer;
 }
 
+EquityAnswer CalcEquity(const PlayerProfile& profile, const Holding& myHand, const Board& board,
+                        const PreflopTables& tables, ShowdownMode mode, HoldingList& scratch,
+                        const CaptionHook& caption) {
+  ExpandRange(profile, scratch);
+  const int inRange = scratch.Count;
+  const int live = RemoveDeadHoldings(scratch, myHand, board);
+  EquityAnswer answer = CalcEquity(myHand, board, scratch, tables, mode, caption);
+  answer.InRange = inRange;
+  answer.Live = live;
+  return answer;
+}
+
 }  // namespace dv
