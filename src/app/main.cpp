@@ -1,34 +1,84 @@
-// The window program. Usage: davud-varnok [--data-dir DIR]
+// The window program. Usage: davud-varnok [--data-dir DIR] [--version]
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
 #include <cstdio>
+#include <cstring>
 
+#include "storage/data_folder.h"
+#include "version.h"
 #include "window/main_window.h"
 
+namespace {
+
+// Answered before the window system is touched, so it works without a display.
+bool AskedForVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--data-dir") == 0)
+      ++i;  // its value, whatever it says
+    else if (std::strcmp(argv[i], "--version") == 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (AskedForVersion(argc, argv)) {
+    std::printf("davud-varnok %d.%d.%d\n", dv::VersionMajor, dv::VersionMinor, dv::VersionRevision);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Davud Varnok");
+  QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                          .arg(dv::VersionMajor)
+                                          .arg(dv::VersionMinor)
+                                          .arg(dv::VersionRevision));
+  // The desktop matches the window to its menu entry (and icon) by this name.
+  QGuiApplication::setDesktopFileName("davud-varnok");
+  QApplication::setWindowIcon(QIcon(":/app/davud-varnok.svg"));
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Davud Varnok: hand-range analyser and odds calculator");
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption dataDir(
       "data-dir",
-      "Keep Player_Profiles.ini and MyPrefs.ini in DIR instead of the program's folder.", "DIR");
+      "Keep Player_Profiles.ini and MyPrefs.ini in DIR instead of the data folder (beside the "
+      "program when its folder is writable, else ~/.local/share/davud-varnok).",
+      "DIR");
   parser.addOption(dataDir);
   parser.process(app);
 
-  dv::WindowOptions options;
+  QString given;
   if (parser.isSet(dataDir)) {
     const QString dir = parser.value(dataDir);
     if (!QDir(dir).exists()) {
       std::fprintf(stderr, "davud-varnok: --data-dir: no such folder: %s\n", qPrintable(dir));
       return 2;
     }
-    options.dataFolder = QDir(dir).absolutePath();
+    given = QDir(dir).absolutePath();
   }
 
+  const dv::DataFolderChoice folder = ChooseDataFolder(dv::DataFolderInputsFromEnvironment(
+      QFile::encodeName(QApplication::applicationDirPath()).toStdString(),
+      QFile::encodeName(given).toStdString()));
+  const QString folderName = QFile::decodeName(folder.Folder.c_str());
+  if (const std::error_code ec = PrepareDataFolder(folder)) {
+    // The session still runs; its saves at the end say again what failed.
+    QMessageBox::warning(nullptr, QApplication::applicationName(),
+                         QStringLiteral("The data folder %1 could not be prepared: %2")
+                             .arg(QDir::toNativeSeparators(folderName),
+                                  QString::fromLocal8Bit(ec.message().c_str())));
+  }
+
+  dv::WindowOptions options;
+  options.dataFolder = folderName;
   dv::MainWindow window(options);
   if (!window.startedUp()) return 1;
   window.show();

@@ -9,6 +9,7 @@
 #include "range/notation.h"
 #include "range/range_size.h"
 #include "storage/cp1252.h"
+#include "storage/data_folder.h"
 #include "storage/file_io.h"
 #include "storage/profile_file.h"
 #include "storage/profile_text.h"
@@ -36,7 +37,8 @@ constexpr std::string_view ProfilesHelp =
     "number and nothing is imported.\n"
     "\n"
     "Options:\n"
-    "  --data-dir DIR     folder of Player_Profiles.ini (default: the program's folder)\n"
+    "  --data-dir DIR     folder of Player_Profiles.ini (default: beside the program when\n"
+    "                     its folder is writable, else ~/.local/share/davud-varnok)\n"
     "  --range TEXT       range text, such as \"QQ+, AKs, ATo+, KQs-K9s, 22-55, AhKh\"\n"
     "  --range-file FILE  read the range text from FILE\n"
     "  --seen             import into the Seen range instead of the On range\n"
@@ -62,7 +64,13 @@ std::optional<LoadedProfiles> Load(const ParsedArgs& args, const std::string& pr
                                    std::string& error) {
   const std::string* dir = args.Value("data-dir");
   LoadedProfiles out;
-  out.Path = SetDataPaths(dir ? *dir : programFolder).ProfileFilePath;
+  const DataFolderChoice folder =
+      ChooseDataFolder(DataFolderInputsFromEnvironment(programFolder, dir ? *dir : ""));
+  if (const std::error_code ec = PrepareDataFolder(folder)) {
+    error = "cannot use the data folder " + folder.Folder + ": " + ec.message();
+    return std::nullopt;
+  }
+  out.Path = SetDataPaths(folder.Folder).ProfileFilePath;
   std::error_code ec;
   const auto bytes = ReadWholeFile(out.Path, ec);
   if (!bytes) {

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+
+#include "storage/data_folder.h"
 
 // Set by the build (CMake cache variables of the same names); empty means the bundled guide.
 #ifndef DV_GUIDE_URL
@@ -18,7 +21,10 @@ void DesktopUrlOpener::OpenUrl(const QUrl& url) { (void)QDesktopServices::openUr
 
 QUrl LinkUrl(const QString& configured, const QString& programFolder) {
   if (!configured.trimmed().isEmpty()) return QUrl::fromUserInput(configured.trimmed());
-  return QUrl::fromLocalFile(QDir(programFolder).absoluteFilePath(BundledGuideFile));
+  // Beside the program in a portable copy, under share/ in an installed one.
+  const std::string guide =
+      FindGuideFile(QFile::encodeName(QDir(programFolder).absolutePath()).toStdString());
+  return QUrl::fromLocalFile(QFile::decodeName(guide.c_str()));
 }
 
 QUrl GuideUrl() {

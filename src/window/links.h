@@ -20,11 +20,10 @@ class DesktopUrlOpener : public UrlOpener {
   void OpenUrl(const QUrl& url) override;
 };
 
-// The user guide copied beside the program at build time, relative to the program's folder.
-inline constexpr char BundledGuideFile[] = "guide/index.html";
-
 // The configured address (read as a user would type it, so "example.org/guide" is an http
-// address), or, when none is configured, the bundled guide in programFolder.
+// address), or, when none is configured, the bundled guide: guide/index.html in programFolder
+// (copied there at build time, kept there in a portable copy), else the install tree's
+// share/davud-varnok/guide/index.html.
 [[nodiscard]] QUrl LinkUrl(const QString& configured, const QString& programFolder);
 
 // The online guide (DV_GUIDE_URL of the build) and the product's site (DV_WEBSITE_URL); with

@@ -94,6 +94,7 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
   const QString folder =
       options.dataFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.dataFolder;
   paths_ = SetDataPaths(LocalPath(folder));
+  lblHelp->setToolTip(QString::fromUtf8(texts::DataFolder) + QDir::toNativeSeparators(folder));
   scheme_.ColourSchemeDefault = true;
   scheme_.ApplyDefaultScheme();
   grid_ = BuildHandGrid(scheme_);

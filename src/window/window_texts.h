@@ -59,6 +59,8 @@ inline constexpr char ExactShowdown[] = "Exact Showdown (best five cards, split 
 // The links at the top of the window.
 inline constexpr char Help[] = "Help";
 inline constexpr char VisitWebsite[] = "Visit Website";
+// Help's tooltip, followed by the folder of the two data files.
+inline constexpr char DataFolder[] = "Data folder: ";
 
 // The card selection popup.
 inline constexpr char SelectCard[] = "Select Card";

@@ -80,6 +80,14 @@ class LinksTest : public QObject {
     QVERIFY(data.messages.asked.isEmpty() && data.messages.shown.isEmpty());
   }
 
+  void helpSaysWhereTheDataFilesAre() {
+    WindowData data;
+    auto w = data.open();
+    auto* help = w->findChild<LabelButton*>("lblHelp");
+    QVERIFY(help);
+    QCOMPARE(help->toolTip(), "Data folder: " + QDir::toNativeSeparators(data.dir.path()));
+  }
+
   void welcomeOnlyUntilTheFirstClose() {
     WindowData data;
     QVERIFY(data.write("AA", "", {}));
