@@ -7,7 +7,7 @@
 #include "cards/card_input.h"
 #include "cook/categorise.h"
 #include "cook/results_tree.h"
-#include "cook/showdown.h"
+#include "cook/showdown_marks.h"
 
 namespace dv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "cards/card_input.h"
 #include "equity/engine.h"
-#include "equity/exact_eval.h"
 #include "equity/preflop.h"
+#include "eval/exact_eval.h"
 
 namespace {
 

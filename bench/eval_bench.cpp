@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "equity/exact_eval.h"
 #include "equity/preflop.h"
+#include "eval/exact_eval.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,16 @@ struct Board {
 
   friend bool operator==(const Board&, const Board&) = default;
 };
+
+// Board cards in use at a stage: 0 (none, or a stage below 1), 3, 4 or 5 (3 and above).
+[[nodiscard]] constexpr int CardsAtStage(int stage) {
+  return stage <= 0 ? 0 : stage == 1 ? 3 : stage == 2 ? 4 : 5;
+}
+// The board's cards of its stage, slots 0 .. CardsAtStage(board.Stage) - 1.
+[[nodiscard]] constexpr std::span<const CardValue> StageCards(const Board& board) {
+  return std::span<const CardValue>(board.Cards)
+      .first(static_cast<std::size_t>(CardsAtStage(board.Stage)));
+}
 
 // Card character tables. RankNames is indexed 2..14 (0 and 1 are empty), SuitNames 0..3.
 struct CardTables {

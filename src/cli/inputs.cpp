@@ -64,8 +64,7 @@ std::optional<CardArgs> ReadCardArgs(const ParsedArgs& args, bool boardRequired,
 
   std::vector<CardValue> cards = {{out.Hand.Rank1, out.Hand.Suit1},
                                   {out.Hand.Rank2, out.Hand.Suit2}};
-  const int boardCards = out.Board.Stage == 0 ? 0 : out.Board.Stage + 2;
-  for (int k = 0; k < boardCards; ++k) cards.push_back(out.Board.Cards[k]);
+  for (const CardValue& c : StageCards(out.Board)) cards.push_back(c);
   for (std::size_t a = 0; a < cards.size(); ++a)
     for (std::size_t b = a + 1; b < cards.size(); ++b)
       if (cards[a] == cards[b]) {

@@ -8,8 +8,8 @@
 
 #include "cards/notation.h"
 #include "cli/args.h"
-#include "cook/showdown.h"
 #include "equity/engine.h"
+#include "eval/showdown.h"
 
 namespace dv::cli {
 

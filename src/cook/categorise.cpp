@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cook/evaluation.h"
-#include "cook/showdown.h"
+#include "eval/evaluation.h"
+#include "eval/showdown.h"
 
 namespace dv {
 namespace {
@@ -66,13 +66,7 @@ CategoryChoice ChooseCategories(const Holding& holding, const Board& board) {
   const StraightEval straight = EvalStraight(flush.Flush, flush.Suit, holding, board);
 
   // The same kind promotion as the showdown comparison.
-  ShowdownHand summary;
-  summary.Kind = pairs.Kind;
-  summary.Flush = flush.Flush;
-  summary.Straight = straight.Straight;
-  summary.StraightHigh = straight.High;
-  summary.StraightFlush = straight.StraightFlush;
-  int kind = PromotedKind(summary);
+  int kind = PromotedKind(MakeShowdownHand(holding, pairs, flush, straight));
 
   CategoryChoice out;
   bool backdoorFlush = false, backdoorStraight = false;

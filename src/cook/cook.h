@@ -9,7 +9,7 @@
 #include "cook/catalogue.h"
 #include "cook/categorise.h"
 #include "cook/results_tree.h"
-#include "cook/showdown.h"
+#include "cook/showdown_marks.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
 

@@ -12,7 +12,7 @@
 #include "cards/notation.h"
 #include "cook/catalogue.h"
 #include "cook/categorise.h"
-#include "cook/showdown.h"
+#include "cook/showdown_marks.h"
 #include "range/blocks.h"
 
 namespace dv {

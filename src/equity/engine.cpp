@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "cook/evaluation.h"
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 namespace dv {
 namespace {
-
-constexpr const StraightTables& Straights = StraightTable;
 
 // n / d * 100 to two decimals, a half going to the even digit (the default rounding mode).
 double Percent2(std::int64_t n, std::int64_t d) {
@@ -20,8 +18,17 @@ double Percent2(std::int64_t n, std::int64_t d) {
 
 int Index(CardValue c) { return CardIndex(c.Rank, c.Suit); }
 
-// The number of board slots a stage reads.
-int StageCards(int stage) { return stage >= 3 ? 5 : stage == 2 ? 4 : 3; }
+// The record's cards of a stage.
+std::span<const CardValue> CardsOf(const BoardRecord& record, int stage) {
+  return std::span<const CardValue>(record.Cards)
+      .first(static_cast<std::size_t>(CardsAtStage(stage)));
+}
+
+// The straight windows a record leaves open, none when FirstWindow is -1.
+WindowRange WindowsOf(const BoardRecord& record) {
+  return record.FirstWindow == -1 ? WindowRange{0, -1}
+                                  : WindowRange{record.FirstWindow, record.LastWindow};
+}
 
 // A live holding, ready for the board loop.
 struct Player {
@@ -103,27 +110,12 @@ class ExactTable {
   std::uint64_t myKey_ = 0, myBits_ = 0;
 };
 
-// Every classic finding of one hand on a record.
+// Every classic finding of one hand on a record (all five cards).
 ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record) {
   constexpr int stage = 3;
-  ShowdownHand h;
-  if (record.FlushSuit != -1) {
-    const FlushCheck f = CheckFlush(hand, record);
-    h.Flush = f.Flush;
-    h.FlushRank = f.FlushRank;
-  }
-  const PairCheck pc = CheckPairs(hand, record, stage);
-  h.Kind = pc.Kind;
-  h.Primary = pc.Primary;
-  h.Secondary = pc.Secondary;
-  if (record.FirstWindow != -1) {
-    const StraightCheck s = CheckStraight(hand, record, stage, h.Flush);
-    h.Straight = s.Straight;
-    h.StraightHigh = s.HighRank;
-    h.StraightFlush = s.StraightFlush;
-  }
-  SetHoleCards(h, hand.Rank1, hand.Rank2);
-  return h;
+  const FlushEval flush = CheckFlush(hand, record);
+  return MakeShowdownHand(hand, CheckPairs(hand, record, stage), flush,
+                          CheckStraight(hand, record, stage, flush.Flush));
 }
 
 // Slot 0..90 of an unordered pair of ranks 2..14 in the triangle of a 13 x 13 table (diagonal
@@ -221,25 +213,20 @@ class ClassicTable {
     return RankPairSlot(r.Cards[3].Rank, r.Cards[4].Rank);
   }
 
-  // The rank findings of every rank pair in play on any record of the class.
+  // The rank findings of every rank pair in play on any record of the class, and the record of
+  // a holding of those ranks that makes no flush.
   void PrepareClass(const BoardRecord& record) {
     constexpr int stage = 3;
+    // CheckStraight for each rank pair, with the board's part of the rank mask made once.
+    const std::uint32_t boardMask = RankMaskOf(Holding{}, record.Cards);
+    const WindowRange windows = WindowsOf(record);
     for (const int rp : rankPairs_) {
       const int hi = RankOfSlot[rp].first, lo = RankOfSlot[rp].second;
       const Holding byRanks{true, hi, -1, lo, -1};
-      ShowdownHand& h = theirs_[rp];
-      h = {};
-      const PairCheck pc = CheckPairs(byRanks, record, stage);
-      h.Kind = pc.Kind;
-      h.Primary = pc.Primary;
-      h.Secondary = pc.Secondary;
-      if (record.FirstWindow != -1) {
-        const StraightCheck s = CheckStraight(byRanks, record, stage, false);
-        h.Straight = s.Straight;
-        h.StraightHigh = s.HighRank;
-        h.StraightFlush = s.StraightFlush;
-      }
-      SetHoleCards(h, hi, lo);
+      theirs_[rp] =
+          MakeShowdownHand(byRanks, CheckPairs(byRanks, record, stage), FlushEval{},
+                           StraightsInMask(WithLowAce(boardMask | RankBit(hi) | RankBit(lo)),
+                                           byRanks, record.Cards, false, NoCard, windows));
     }
     noFlushReady_ = false;
   }
@@ -290,9 +277,12 @@ class ClassicTable {
       for (const int i : flushers) {
         const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
         if (p.Dead & boardDead) continue;
+        const Holding& hand = hands_[static_cast<std::size_t>(i)];
+        const FlushEval flush = CheckFlush(hand, record);
+        // Without its flush the holding is its rank pair, whose winner is already counted.
+        if (!flush.Flush) continue;
         sum -= w.ByRankPair[p.RankPair];
-        sum += Packed(DecideShowdown(
-            mine, WithFlush(theirs_[p.RankPair], hands_[static_cast<std::size_t>(i)], record)));
+        sum += Packed(DecideShowdown(mine, WithFlush(p.RankPair, hand, flush, record)));
       }
     }
     const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
@@ -302,18 +292,13 @@ class ClassicTable {
     n.Ties += shown - wins - losses;
   }
 
-  // A holding's rank findings completed by its flush and, with a flush and a straight, by the
+  // A flushing holding's rank findings completed by its flush and, with a straight, by the
   // straight-flush test (without a straight there is no straight flush to find).
-  static ShowdownHand WithFlush(ShowdownHand h, const Holding& hand, const BoardRecord& record) {
-    const FlushCheck f = CheckFlush(hand, record);
-    h.Flush = f.Flush;
-    h.FlushRank = f.FlushRank;
-    if (h.Flush && h.Straight) {
-      const StraightCheck s = CheckStraight(hand, record, 3, true);
-      h.Straight = s.Straight;
-      h.StraightHigh = s.HighRank;
-      h.StraightFlush = s.StraightFlush;
-    }
+  ShowdownHand WithFlush(int rankPair, const Holding& hand, const FlushEval& flush,
+                         const BoardRecord& record) const {
+    ShowdownHand h = theirs_[static_cast<std::size_t>(rankPair)];
+    SetFlush(h, flush);
+    if (h.Straight) SetStraights(h, CheckStraight(hand, record, 3, true));
     return h;
   }
 
@@ -409,11 +394,11 @@ const Deck& BuildDeck() {
 
 RemainingCards GetRemainingCards(const Holding& myHand, const Board& board) {
   RemainingCards out;
-  const int known = board.Stage >= 1 ? StageCards(board.Stage) : 0;
+  const std::span<const CardValue> known = StageCards(board);
   for (const CardValue& c : BuildDeck().Cards) {
     bool drop =
         c == CardValue{myHand.Rank1, myHand.Suit1} || c == CardValue{myHand.Rank2, myHand.Suit2};
-    for (int i = 0; i < known && !drop; ++i) drop = c == board.Cards[i];
+    for (std::size_t i = 0; i < known.size() && !drop; ++i) drop = c == known[i];
     if (!drop) out.Cards[out.Count++] = c;
   }
   return out;
@@ -432,13 +417,14 @@ void SetBoardFlushSuit(BoardRecord& record) {
 void SetBoardStraightWindows(BoardRecord& record) {
   record.FirstWindow = -1;
   std::uint32_t mask = 0;
-  for (const CardValue& c : record.Cards) mask |= Straights.RankBits[c.Rank];
-  if (mask & Straights.RankBits[14]) mask |= Straights.RankBits[1];
-  for (int w = 0; w < Straights.StraightCount; ++w) {
-    const std::uint32_t inWindow = Straights.StraightMasks[w] & mask;
+  const StraightTables& t = StraightTable;
+  for (const CardValue& c : record.Cards) mask |= t.RankBits[c.Rank];
+  if (mask & t.RankBits[14]) mask |= t.RankBits[1];
+  for (int w = 0; w < t.StraightCount; ++w) {
+    const std::uint32_t inWindow = t.StraightMasks[w] & mask;
     int missing = 0;
-    for (int r = Straights.StraightWindows[w].Low; r <= Straights.StraightWindows[w].High; ++r) {
-      if (!(inWindow & Straights.RankBits[r]) && ++missing == 3) break;
+    for (int r = t.StraightWindows[w].Low; r <= t.StraightWindows[w].High; ++r) {
+      if (!(inWindow & t.RankBits[r]) && ++missing == 3) break;
     }
     if (missing <= 2) {
       if (record.FirstWindow == -1) record.FirstWindow = w;
@@ -447,106 +433,20 @@ void SetBoardStraightWindows(BoardRecord& record) {
   }
 }
 
-FlushCheck CheckFlush(const Holding& hand, const BoardRecord& record) {
-  FlushCheck f;
-  const int suit = record.FlushSuit;
-  int count = 0;
-  for (const CardValue& c : record.Cards) count += c.Suit == suit;
-  if (hand.Suit1 == suit) ++count, f.FlushRank = hand.Rank1;
-  if (hand.Suit2 == suit) {
-    ++count;
-    if (hand.Rank2 > f.FlushRank) f.FlushRank = hand.Rank2;
-  }
-  f.Flush = count >= 5;
-  return f;
+FlushEval CheckFlush(const Holding& hand, const BoardRecord& record) {
+  return FlushInSuit(hand, record.Cards, record.FlushSuit);
 }
 
-PairCheck CheckPairs(const Holding& hand, const BoardRecord& record, int stage) {
-  std::array<int, 7> ranks{hand.Rank1, hand.Rank2};
-  const int n = 2 + StageCards(stage);
-  for (int i = 2; i < n; ++i) ranks[i] = record.Cards[i - 2].Rank;
-  std::array<int, 15> count{};
-  for (int i = 0; i < n; ++i) ++count[ranks[i]];
-  int topPair = 0, secondPair = 0, three = 0, four = 0;
-  bool fullHouse = false;
-  for (int i = 0; i < n; ++i) {
-    const int r = ranks[i];
-    if (count[r] == 2) {
-      if (r > topPair) {
-        secondPair = topPair;
-        topPair = r;
-      } else if (r > secondPair && r < topPair) {
-        secondPair = r;
-      }
-      if (three != 0) fullHouse = true;
-    } else if (count[r] == 3) {
-      if (r > three) {
-        if (three > topPair) topPair = three;
-        three = r;
-      } else if (r < three && r > topPair) {
-        topPair = r;
-      }
-      if (topPair != 0) fullHouse = true;
-    } else if (count[r] == 4) {
-      if (r > four) four = r;
-    }
-  }
-  PairCheck p;
-  if (four) {
-    p = {7, four, 0};
-  } else if (fullHouse) {
-    p = {6, three, topPair};
-  } else if (three) {
-    p = {3, three, 0};
-  } else if (secondPair) {
-    p = {2, topPair, secondPair};
-  } else if (topPair) {
-    p = {1, topPair, 0};
-  }
-  return p;
+PairsEval CheckPairs(const Holding& hand, const BoardRecord& record, int stage) {
+  return ClassifyPairs(hand, CardsOf(record, stage));
 }
 
-bool CheckStraightFlush(int high, int suit, const Holding& hand, const BoardRecord& record,
-                        int stage) {
-  const int n = StageCards(stage);
-  for (int r = high - 4; r <= high; ++r) {
-    const int rank = r == 1 ? 14 : r;
-    bool present =
-        (hand.Rank1 == rank && hand.Suit1 == suit) || (hand.Rank2 == rank && hand.Suit2 == suit);
-    for (int i = 0; i < n && !present; ++i)
-      present = record.Cards[i].Rank == rank && record.Cards[i].Suit == suit;
-    if (!present) return false;
-  }
-  return true;
-}
-
-StraightCheck CheckStraight(const Holding& hand, const BoardRecord& record, int stage, bool flush) {
-  StraightCheck s;
-  if (record.FirstWindow == -1) return s;
-  std::uint32_t mask = Straights.RankBits[hand.Rank1] | Straights.RankBits[hand.Rank2];
-  for (const CardValue& c : record.Cards) mask |= Straights.RankBits[c.Rank];
-  if (mask & Straights.RankBits[14]) mask |= Straights.RankBits[1];
-  for (int w = record.FirstWindow; w <= record.LastWindow; ++w) {
-    if ((mask & Straights.StraightMasks[w]) != Straights.StraightMasks[w]) continue;
-    s.Straight = true;
-    const int high = Straights.StraightWindows[w].High;
-    if (flush) {
-      if (CheckStraightFlush(high, record.FlushSuit, hand, record, stage)) {
-        s.StraightFlush = true;
-        s.HighRank = high;
-      } else if (!s.StraightFlush) {
-        s.HighRank = high;
-      }
-    } else {
-      s.HighRank = high;
-    }
-  }
-  return s;
+StraightEval CheckStraight(const Holding& hand, const BoardRecord& record, int stage, bool flush) {
+  return FindStraight(hand, CardsOf(record, stage), flush, record.FlushSuit, WindowsOf(record));
 }
 
 ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
-                            const BoardRecord& record, int stage) {
-  (void)stage;  // both enumerations compare on complete boards
+                            const BoardRecord& record) {
   return DecideShowdown(EvaluateClassic(myHand, record), EvaluateClassic(holding, record));
 }
 

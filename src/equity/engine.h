@@ -4,7 +4,7 @@
 // Two showdowns are offered. Exact (the default) ranks the best five of each hand's seven
 // cards and counts a split pot as half a win for each side. Classic is the program's original
 // comparison: made-hand kinds over the seven cards, equal kinds mostly settled by the hands'
-// own two cards, ties left out of the result (see cook/showdown.h for the decision itself).
+// own two cards, ties left out of the result (see eval/showdown.h for the decision itself).
 #pragma once
 
 #include <array>
@@ -13,12 +13,13 @@
 #include <string_view>
 
 #include "cards/notation.h"
-#include "cook/showdown.h"
+#include "eval/evaluation.h"
+#include "eval/showdown.h"
 #include "range/holdings.h"
 
 namespace dv {
 
-// ShowdownMode comes with cook/showdown.h.
+// ShowdownMode comes with eval/showdown.h.
 
 // Captions of the "Calc Equity" button while the engine runs; the caption hook gets
 // CaptionCalculating once the board records are ready and CaptionCalcEquity when the counting
@@ -66,32 +67,19 @@ struct BoardRecord {
 void SetBoardFlushSuit(BoardRecord& record);
 void SetBoardStraightWindows(BoardRecord& record);
 
-// The classic comparison's evaluations of one hand on a board record. Stage 3 (all five
-// cards) in both enumerations.
-struct FlushCheck {
-  bool Flush = false;
-  int FlushRank = 0;  // higher own rank of the flush suit, 0 when the hand holds none
-};
-[[nodiscard]] FlushCheck CheckFlush(const Holding& hand, const BoardRecord& record);
-struct PairCheck {
-  int Kind = 0;  // 0, 1, 2, 3, 6 or 7
-  int Primary = 0;
-  int Secondary = 0;
-};
-[[nodiscard]] PairCheck CheckPairs(const Holding& hand, const BoardRecord& record, int stage);
-struct StraightCheck {
-  bool Straight = false;
-  int HighRank = 0;
-  bool StraightFlush = false;
-};
-[[nodiscard]] StraightCheck CheckStraight(const Holding& hand, const BoardRecord& record, int stage,
-                                          bool flush);
-[[nodiscard]] bool CheckStraightFlush(int high, int suit, const Holding& hand,
-                                      const BoardRecord& record, int stage);
+// The classic comparison's evaluations of one hand on a board record: the rules of
+// eval/evaluation.h on the record's first CardsAtStage(stage) cards (stage 3, all five, in both
+// enumerations). CheckFlush looks at the record's flush suit only, CheckStraight at its straight
+// windows only (nothing without a window); the other windows and suits cannot be filled.
+[[nodiscard]] FlushEval CheckFlush(const Holding& hand, const BoardRecord& record);
+[[nodiscard]] PairsEval CheckPairs(const Holding& hand, const BoardRecord& record, int stage);
+[[nodiscard]] StraightEval CheckStraight(const Holding& hand, const BoardRecord& record, int stage,
+                                         bool flush);
 
-// The classic showdown of the user's hand (first) against a holding on a board record.
+// The classic showdown of the user's hand (first) against a holding on a board record, all five
+// of its cards.
 [[nodiscard]] ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
-                                          const BoardRecord& record, int stage);
+                                          const BoardRecord& record);
 
 // Equity against the live holdings of the list. The board must hold the stage's cards (flop:
 // 3, turn: 4, river: 5) and no card twice with the hand; dead holdings must be marked.

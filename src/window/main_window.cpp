@@ -15,11 +15,11 @@
 
 #include "cook/categorise.h"
 #include "cook/cook.h"
-#include "cook/evaluation.h"
-#include "cook/showdown.h"
+#include "cook/showdown_marks.h"
 #include "equity/calc_equity.h"
 #include "equity/display.h"
 #include "equity/engine.h"
+#include "eval/evaluation.h"
 #include "range/add_to_range.h"
 #include "window/card_box.h"
 #include "window/icons.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "cards/card_input.h"
-#include "equity/exact_eval.h"
+#include "classic_cases.h"
+#include "eval/exact_eval.h"
 #include "slow_eval.h"
 #include "test_cards.h"
 
@@ -128,39 +129,28 @@ TEST(EquityFromCounts, ResultRules) {
   }
 }
 
-struct ClassicCase {
-  const char* name;
-  const char* myHand;
-  const char* holding;
-  const char* board;
-  ShowdownWinner expected;
-};
+class ClassicRulesOnRecord : public testing::TestWithParam<test::ClassicCase> {};
 
-class ClassicShowdown : public testing::TestWithParam<ClassicCase> {};
-
-TEST_P(ClassicShowdown, DecidesAsTheClassicRulesSay) {
+// The rule table of the entered-board comparison, here on board records: one by one, and through
+// the river enumeration, which settles most showdowns by rank pair.
+TEST_P(ClassicRulesOnRecord, DecidesAsTheClassicRulesSay) {
   const auto& c = GetParam();
-  EXPECT_EQ(CompareHands(H(c.myHand), H(c.holding), Record(c.board), 3), c.expected);
+  const Holding mine = H(c.mine), theirs = H(c.theirs);
+  EXPECT_EQ(CompareHands(mine, theirs, Record(c.board)), c.expected);
+  EXPECT_EQ(CompareHands(theirs, mine, Record(c.board)), test::Swapped(c.expected));
+  const EquityResult r = CalcRiverEquity(mine, B(c.board), List({theirs}), ShowdownMode::Classic);
+  EXPECT_EQ((std::array{r.Wins, r.Ties, r.Losses}),
+            (std::array<std::int64_t, 3>{c.expected == ShowdownWinner::First,
+                                         c.expected == ShowdownWinner::None,
+                                         c.expected == ShowdownWinner::Second}));
 }
 
-constexpr auto First = ShowdownWinner::First, Second = ShowdownWinner::Second,
-               Tie = ShowdownWinner::None;
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ClassicShowdown,
-    testing::Values(
-        ClassicCase{"SixFlushCardsAreAFlush", "2h3h", "AcAd", "5h8hJhAsKc", First},
-        ClassicCase{"FlushesRankedByHighestOwnCard", "3h4h", "Kh2h", "5h8hJh9s2d", Second},
-        ClassicCase{"FlushOnBoardWithoutOwnCardsTies", "AcKc", "2d3d", "5h8hJh9hQh", Tie},
-        ClassicCase{"UselessLowHeartBeatsNoHeart", "AcKc", "2h3d", "5h8hJh9hQh", Second},
-        ClassicCase{"SameStraightSplits", "Ac2d", "Kc3d", "5h6s7h8d9c", Tie},
-        ClassicCase{"LowStraightFlushNotDisplacedByStraight", "5h6h", "AcAd", "7h8h9hTc2s", First},
-        ClassicCase{"HighCardsByOwnCardsUnderABigBoard", "7c5d", "7d4c", "AsKhQdJs9c", First},
-        ClassicCase{"TwoPairSecondOwnCardIgnored", "Ac5d", "Ad4c", "KsKh9d9s2c", Tie},
-        ClassicCase{"TwoPairHigherOwnCardWins", "Ac5d", "Qd4c", "KsKh9d9s2c", First},
-        ClassicCase{"QuadsOnBoardHoleKicker", "Qc2d", "Jc9d", "7c7d7h7sAh", First},
-        ClassicCase{"RoyalAgainstRoyalTies", "2c3c", "4d5d", "AhKhQhJhTh", Tie},
-        ClassicCase{"EqualStraightFlushesTie", "2c3c", "4d5d", "9h8h7h6h5h", Tie}),
-    [](const testing::TestParamInfo<ClassicCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, ClassicRulesOnRecord, testing::ValuesIn(test::ClassicRiverCases()),
+                         [](const testing::TestParamInfo<test::ClassicCase>& info) {
+                           return test::ClassicCaseName(info.param);
+                         });
+
+constexpr auto First = ShowdownWinner::First, Tie = ShowdownWinner::None;
 
 // The engine's board loops (shared per-board work, results kept per rank pair) must count
 // exactly what playing every showdown one by one counts.
@@ -183,7 +173,7 @@ TEST(Engine, BoardLoopMatchesShowdownsOneByOne) {
       if (!h.Live) continue;
       const CardValue a{h.Rank1, h.Suit1}, b{h.Rank2, h.Suit2};
       if (a == rest.Cards[i] || b == rest.Cards[i]) continue;
-      const ShowdownWinner w = CompareHands(me, h, r, 3);
+      const ShowdownWinner w = CompareHands(me, h, r);
       ++classic[w == First ? 0 : w == Tie ? 1 : 2];
       const ExactShowdown e = CompareExact(me, h, full);
       ++exact[e.UserWins ? 0 : e.HoldingWins ? 2 : 1];
@@ -224,7 +214,7 @@ std::array<std::int64_t, 3> ClassicOneByOne(const Holding& me, const Board& boar
       for (const CardValue& c : r.Cards)
         onBoard = onBoard || c == CardValue{h.Rank1, h.Suit1} || c == CardValue{h.Rank2, h.Suit2};
       if (onBoard) continue;
-      const ShowdownWinner w = CompareHands(me, h, r, 3);
+      const ShowdownWinner w = CompareHands(me, h, r);
       ++n[w == First ? 0 : w == Tie ? 1 : 2];
     }
   return n;

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "equity/exact_eval.h"
 #include "equity/preflop.h"
+#include "eval/exact_eval.h"
 #include "slow_eval.h"
 
 namespace dv {

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "cards/card_input.h"
-#include "cook/evaluation.h"
 #include "equity/display.h"
 #include "equity/engine.h"
 #include "equity/preflop.h"
+#include "eval/evaluation.h"
 #include "range/holdings.h"
 #include "storage/prefs_file.h"
 #include "widget_helpers.h"

@@ -1,29 +1,27 @@
-#include "cook/evaluation.h"
+#include "eval/evaluation.h"
+
+#include <algorithm>
 
 namespace dv {
 namespace {
 
 bool IsRank(int rank) { return rank >= 2 && rank <= 14; }
 
-// Rank mask of the given cards, with the low-ace bit.
-std::uint32_t MaskOf(const Holding& holding, const Board& board, int boardCards) {
-  std::uint32_t mask = 0;
-  if (IsRank(holding.Rank1)) mask |= RankBit(holding.Rank1);
-  if (IsRank(holding.Rank2)) mask |= RankBit(holding.Rank2);
-  for (int k = 0; k < boardCards; ++k)
-    if (IsRank(board.Cards[k].Rank)) mask |= RankBit(board.Cards[k].Rank);
-  return WithLowAce(mask);
-}
+// Rank 2..14 of a real card, 0 for an absent one.
+int RankOrZero(int rank) { return IsRank(rank) ? rank : 0; }
 
-// The pair classification shared by EvalPairs and EvalBoardPairs. ranks lists the cards in
-// visiting order; withOwnCards selects the own-card rule for a second set of trips.
-PairsEval ClassifyPairs(const int* ranks, int n, bool withOwnCards) {
+// The pair classification shared by ClassifyPairs and EvalBoardPairs. ranks lists the cards in
+// visiting order, 0 for an absent card (which takes no part); WithOwnCards selects the own-card
+// rule for a second set of trips. Fixed sizes and a template flag, because the enumeration
+// engine classifies thousands of hands per calculation.
+template <bool WithOwnCards, std::size_t N>
+PairsEval PairsOfRanks(const std::array<int, N>& ranks) {
   int count[15] = {};
-  for (int i = 0; i < n; ++i) ++count[ranks[i]];
+  for (const int r : ranks) ++count[r];
+  count[0] = 0;
   int topPair = 0, secondPair = 0, trips = 0, quads = 0;
   bool fullHouse = false;
-  for (int i = 0; i < n; ++i) {
-    const int r = ranks[i];
+  for (const int r : ranks) {
     switch (count[r]) {
       case 2:
         if (r > topPair) {
@@ -35,7 +33,7 @@ PairsEval ClassifyPairs(const int* ranks, int n, bool withOwnCards) {
         if (trips != 0) fullHouse = true;
         break;
       case 3:
-        if (withOwnCards) {
+        if constexpr (WithOwnCards) {
           if (r > trips) {
             // A lower set of trips serves as the pair of the full house.
             if (trips > topPair) topPair = trips;
@@ -63,98 +61,58 @@ PairsEval ClassifyPairs(const int* ranks, int n, bool withOwnCards) {
   return {};
 }
 
-int BoardRanksOf(const Board& board, int* ranks) {
-  int n = 0;
-  const int cards = BoardCardCount(board.Stage);
-  for (int k = 0; k < cards; ++k)
-    if (IsRank(board.Cards[k].Rank)) ranks[n++] = board.Cards[k].Rank;
-  return n;
+// The ranks of the first five cards, 0 for absent cards and for slots beyond the span.
+std::array<int, 5> RanksOf(std::span<const CardValue> cards) {
+  std::array<int, 5> out{};
+  const std::size_t k = std::min<std::size_t>(cards.size(), 5);
+  for (std::size_t i = 0; i < k; ++i) out[i] = RankOrZero(cards[i].Rank);
+  return out;
 }
 
 }  // namespace
 
+PairsEval ClassifyPairs(const Holding& holding, std::span<const CardValue> cards) {
+  const std::array<int, 5> board = RanksOf(cards);
+  return PairsOfRanks<true>(std::array<int, 7>{RankOrZero(holding.Rank1), RankOrZero(holding.Rank2),
+                                               board[0], board[1], board[2], board[3], board[4]});
+}
+
 FlushEval EvalFlush(const Holding& holding, const Board& board) {
-  FlushEval out;
   // Index 0 collects absent cards (suit -1), which never count towards a flush.
   int count[5] = {};
   auto add = [&](int suit) { ++count[(suit >= 0 && suit <= 3) ? suit + 1 : 0]; };
   for (const CardValue& c : board.Cards) add(c.Suit);
   add(holding.Suit1);
   add(holding.Suit2);
-  int best = 0;
+  int best = 0, chosen = NoCard;
   for (int s = 0; s < 4; ++s) {
-    int own = 0;
-    if (holding.Suit1 == s && holding.Rank1 > own) own = holding.Rank1;
-    if (holding.Suit2 == s && holding.Rank2 > own) own = holding.Rank2;
     if (count[s + 1] > best) {
       best = count[s + 1];
-      out.Suit = s;
-      out.FlushRank = own;
+      chosen = s;
       // Once a suit holds three cards no other suit can reach five; a later suit could only
       // hold more on the river, where nobody asks for a draw.
       if (best >= 3) break;
     }
   }
-  out.Flush = best >= 5;
-  out.MissingCards = 5 - best;
-  return out;
+  return FlushInSuit(holding, board.Cards, chosen);
 }
 
 PairsEval EvalPairs(const Holding& holding, const Board& board) {
-  int ranks[7];
-  int n = 0;
-  if (IsRank(holding.Rank1)) ranks[n++] = holding.Rank1;
-  if (IsRank(holding.Rank2)) ranks[n++] = holding.Rank2;
-  n += BoardRanksOf(board, ranks + n);
-  return ClassifyPairs(ranks, n, true);
+  return ClassifyPairs(holding, StageCards(board));
 }
 
 PairsEval EvalBoardPairs(const Board& board) {
-  int ranks[5];
-  const int n = BoardRanksOf(board, ranks);
-  return ClassifyPairs(ranks, n, false);
-}
-
-bool TestStraightFlush(int high, int suit, const Holding& holding, const Board& board) {
-  const int cards = BoardCardCount(board.Stage);
-  for (int r = high - 4; r <= high; ++r) {
-    const int rank = r == 1 ? 14 : r;
-    bool present = (holding.Rank1 == rank && holding.Suit1 == suit) ||
-                   (holding.Rank2 == rank && holding.Suit2 == suit);
-    for (int k = 0; k < cards && !present; ++k)
-      present = board.Cards[k].Rank == rank && board.Cards[k].Suit == suit;
-    if (!present) return false;
-  }
-  return true;
+  return PairsOfRanks<false>(RanksOf(StageCards(board)));
 }
 
 StraightEval EvalStraight(bool flush, int suit, const Holding& holding, const Board& board) {
-  StraightEval out;
-  const StraightTables& t = StraightTable;
-  const std::uint32_t mask = MaskOf(holding, board, BoardCardCount(board.Stage));
-  for (int w = 0; w < StraightWindowCount; ++w) {
-    if ((mask & t.StraightMasks[w]) != t.StraightMasks[w]) continue;
-    out.Straight = true;
-    const int high = t.StraightWindows[w].High;
-    if (flush) {
-      // A plain straight above a straight flush must not displace it.
-      if (TestStraightFlush(high, suit, holding, board)) {
-        out.StraightFlush = true;
-        out.High = high;
-      } else if (!out.StraightFlush) {
-        out.High = high;
-      }
-    } else {
-      out.High = high;
-    }
-  }
-  return out;
+  return FindStraight(holding, StageCards(board), flush, suit);
 }
 
 StraightDrawEval EvalStraightDraw(const Holding& holding, const Board& board) {
   StraightDrawEval out;
   const StraightTables& t = StraightTable;
-  const std::uint32_t mask = MaskOf(holding, board, 5);
+  const std::uint32_t mask = RankMaskOf(holding, board.Cards);
   int bestCount = 0;
   bool bestGutshot = true;
   for (int w = 0; w < StraightWindowCount; ++w) {
@@ -185,7 +143,9 @@ StraightDrawEval EvalStraightDraw(const Holding& holding, const Board& board) {
 
 BoardRanks GetBoardRanks(const Board& board) {
   int ranks[5];
-  const int n = BoardRanksOf(board, ranks);
+  int n = 0;
+  for (const CardValue& c : StageCards(board))
+    if (IsRank(c.Rank)) ranks[n++] = c.Rank;
   BoardRanks out;
   if (n == 0) return out;
   out.Top = out.Bottom = ranks[0];
@@ -206,8 +166,7 @@ bool CheckCardsUnique(const Holding& myHand, const Board& board) {
     cards[n++] = {myHand.Rank1, myHand.Suit1};
     cards[n++] = {myHand.Rank2, myHand.Suit2};
   }
-  const int boardCards = BoardCardCount(board.Stage);
-  for (int k = 0; k < boardCards; ++k) cards[n++] = board.Cards[k];
+  for (const CardValue& c : StageCards(board)) cards[n++] = c;
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       if (cards[i] == cards[j]) return false;

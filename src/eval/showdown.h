@@ -1,9 +1,10 @@
 // The classic showdown decision between two hands on one board.
 //
 // Each hand is summarised by a small ShowdownHand record (its pair classification, its flush
-// and straight findings and its own two ranks). Whoever computes those features (the results
-// tree on the entered board, the enumeration engine on every completed board) hands the two
-// records to the functions below, so both places decide a showdown with the very same rules:
+// and straight findings and its own two ranks), built by MakeShowdownHand from the findings of
+// eval/evaluation.h. Whoever computes those findings (the results tree on the entered board,
+// the enumeration engine on every completed board) hands the two records to the functions
+// below, so both places decide a showdown with the very same rules:
 //
 //   1. EarlyFlushDecision: a flush against no flush, when the other hand's pair kind is below
 //      a flush, is decided before any straight is looked at.
@@ -31,9 +32,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "cards/notation.h"
+#include "eval/evaluation.h"
 
 namespace dv {
 
@@ -71,10 +72,31 @@ enum class ShowdownWinner : std::int8_t {
   Second,  // the second hand given (the opponent's holding) wins
 };
 
-// Sets HighCard and LowCard from the hand's own two ranks, in either order.
-constexpr void SetHoleCards(ShowdownHand& hand, int rank1, int rank2) {
-  hand.HighCard = rank1 > rank2 ? rank1 : rank2;
-  hand.LowCard = rank1 > rank2 ? rank2 : rank1;
+// The flush findings of a record (FlushRank kept only when there is a flush).
+constexpr void SetFlush(ShowdownHand& hand, const FlushEval& flush) {
+  hand.Flush = flush.Flush;
+  hand.FlushRank = flush.Flush ? flush.FlushRank : 0;
+}
+// The straight findings of a record.
+constexpr void SetStraights(ShowdownHand& hand, const StraightEval& straight) {
+  hand.Straight = straight.Straight;
+  hand.StraightHigh = straight.High;
+  hand.StraightFlush = straight.StraightFlush;
+}
+
+// The record of one hand from its findings: the pair classification, the flush and the
+// straights, and the hand's own two ranks in either order.
+constexpr ShowdownHand MakeShowdownHand(const Holding& hand, const PairsEval& pairs,
+                                        const FlushEval& flush, const StraightEval& straight) {
+  ShowdownHand out;
+  out.Kind = pairs.Kind;
+  out.Primary = pairs.Primary;
+  out.Secondary = pairs.Secondary;
+  SetFlush(out, flush);
+  SetStraights(out, straight);
+  out.HighCard = hand.Rank1 > hand.Rank2 ? hand.Rank1 : hand.Rank2;
+  out.LowCard = hand.Rank1 > hand.Rank2 ? hand.Rank2 : hand.Rank1;
+  return out;
 }
 
 // Reads only Kind and Flush, so a caller may run it before evaluating straights: a straight
@@ -165,29 +187,9 @@ constexpr ShowdownWinner DecideShowdown(const ShowdownHand& first, const Showdow
 // The record DecideShowdown reads, for one hand on the entered board.
 [[nodiscard]] ShowdownHand EvaluateOnBoard(const Holding& hand, const Board& board);
 
-// Picture keys of the results tree's showdown marks.
-inline constexpr std::string_view MarkWin = "win";
-inline constexpr std::string_view MarkLose = "lose";
-inline constexpr std::string_view MarkTie = "tie";
-
-struct WinLoseMark {
-  std::string_view Text;  // MarkWin, MarkLose, MarkTie or ""
-  bool Decided = false;   // true for a win or a loss
-};
-
 // How a showdown is settled. Exact (the default everywhere) ranks the best five of each hand's
-// cards and splits equal hands; Classic is the program's original comparison above.
+// cards and splits equal hands (eval/exact_eval.h); Classic is the program's original comparison
+// above.
 enum class ShowdownMode { Exact, Classic };
-
-// The mark of one holding against the user's hand on the entered board, by the classic
-// comparison. Empty (undecided) before the flop, with the marks switched off, and when no
-// hand is entered.
-[[nodiscard]] WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand,
-                                            const Holding& holding, const Board& board);
-// The same mark in the chosen showdown mode; the results tree's marks follow the mode the
-// equity calculation uses.
-[[nodiscard]] WinLoseMark CompareWithMyHand(ShowdownMode mode, bool winLoseIcons,
-                                            const Holding& myHand, const Holding& holding,
-                                            const Board& board);
 
 }  // namespace dv

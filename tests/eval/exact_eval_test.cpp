@@ -1,4 +1,4 @@
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cook/evaluation.h"
+#include "eval/evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using test::B;
 using test::H;
 
 TEST(StraightTables, Windows) {
-  const StraightTables& t = BuildStraightTables();
+  const StraightTables& t = StraightTable;
   EXPECT_EQ(t.RankBits[1], 2u);
   EXPECT_EQ(t.RankBits[2], 4u);
   EXPECT_EQ(t.RankBits[14], 16384u);

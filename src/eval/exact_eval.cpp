@@ -1,4 +1,4 @@
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 #include <algorithm>
 #include <vector>
@@ -210,7 +210,7 @@ HandValue EvaluateCards(const int* cards, int count) {
 
 ExactShowdown CompareExact(const Holding& myHand, const Holding& holding, const Board& board) {
   if (board.Stage < 1 || board.Stage > 3) return {};
-  const int boardCount = board.Stage + 2;
+  const int boardCount = CardsAtStage(board.Stage);
   std::array<int, 7> mine{}, theirs{};
   for (int i = 0; i < boardCount; ++i) {
     const CardValue& c = board.Cards[i];

@@ -1,6 +1,6 @@
 // Writes the exact evaluator's tables as C++ source:
 //   exact_tables_gen OUTPUT_FILE
-// The build runs it and compiles the output into dv_exact, so no program spends the tens of
+// The build runs it and compiles the output into dv_eval, so no program spends the tens of
 // milliseconds of BuildExactTables() (mostly the displacement search) at start-up. The values
 // are BuildExactTables()'s own, written in the member order of ExactEvalTables.
 #include <array>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ bool Write(const std::filesystem::path& path, const dv::ExactEvalTables& t) {
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << "// Made by exact_tables_gen (tools/exact_tables_gen.cpp) at build time from\n"
-           "// dv::BuildExactTables(); do not edit. Included by src/equity/exact_eval.cpp.\n"
+    out << "// Made by exact_tables_gen (src/eval/exact_tables_gen.cpp) at build time from\n"
+           "// dv::BuildExactTables(); do not edit. Included by src/eval/exact_eval.cpp.\n"
            "constinit const ExactEvalTables GeneratedExactTables = {\n";
     WriteArray(out, "Displacements", t.Displacements);
     WriteArray(out, "RankValues", t.RankValues);

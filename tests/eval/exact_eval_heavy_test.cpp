@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "equity/exact_eval.h"
+#include "eval/exact_eval.h"
 
 namespace dv {
 namespace {

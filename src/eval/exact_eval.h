@@ -103,7 +103,7 @@ struct ExactEvalTables {
   }
 };
 
-// The tables. Programs get a copy made when the program was built (tools/exact_tables_gen
+// The tables. Programs get a copy made when the program was built (exact_tables_gen
 // writes it from BuildExactTables()), constant-initialised, so it is ready before main() and
 // costs nothing to reach from any thread.
 [[nodiscard]] const ExactEvalTables& ExactTables();
