@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: scripts/package builds it from this build folder, its
+# file list and control fields are checked, it is unpacked with dpkg -x into a scratch root
+# (left read-only, as an install is), and the unpacked programs run as an ordinary user with a
+# fresh HOME. Skipped, saying why, when dpkg-deb or dpkg-shlibdeps is missing.
+#
+#   package_test.sh SOURCE_DIR BUILD_DIR VERSION
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+version=$3
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: package test: $tool is missing (Debian's dpkg-dev; scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+cleanup() {
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The unpacked programs run as an ordinary user: nobody when the test runs as root.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  id nobody >/dev/null 2>&1 || fail "no 'nobody' account to run the unpacked programs as"
+  as_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
+fi
+
+echo "== scripts/package"
+deb=$("$source_dir/scripts/package" --build-dir "$build_dir" --output "$work/out" | tail -n 1)
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "davud-varnok_${version}_${arch}.deb" ] ||
+  fail "package named $(basename "$deb"), not davud-varnok_${version}_${arch}.deb"
+
+echo "== contents"
+# Exactly these files, nothing from the build or the tests beside them.
+expected_files="./usr/bin/davud-varnok
+./usr/bin/davud-varnok-cli
+./usr/share/applications/davud-varnok.desktop
+./usr/share/bash-completion/completions/davud-varnok-cli
+./usr/share/davud-varnok/guide/index.html
+./usr/share/doc/davud-varnok/README.md
+./usr/share/icons/hicolor/scalable/apps/davud-varnok.svg
+./usr/share/man/man1/davud-varnok-cli.1.gz
+./usr/share/man/man1/davud-varnok.1.gz
+./usr/share/metainfo/davud-varnok.metainfo.xml"
+contents=$(dpkg-deb --contents "$deb")
+files=$(awk '$1 !~ /^d/ {print $6}' <<<"$contents" | sort)
+if [ "$files" != "$expected_files" ]; then
+  diff <(echo "$expected_files") <(echo "$files") >&2 || true
+  fail "the package's files differ from the expected list (- expected, + in the package)"
+fi
+# Everything root's, programs executable by all, data readable by all.
+awk '$2 != "root/root" {print; bad=1} END {exit bad}' <<<"$contents" >&2 ||
+  fail "files not owned by root"
+for program in davud-varnok davud-varnok-cli; do
+  grep -Eq "^-rwxr-xr-x .* \./usr/bin/$program\$" <<<"$contents" ||
+    fail "$program is not installed 0755"
+done
+if awk '$6 !~ /^\.\/usr\/bin\// && $1 ~ /^-/ && $1 !~ /^-rw-r--r--/ {bad=1} END {exit !bad}' \
+  <<<"$contents"; then
+  fail "a data file that is not 0644"
+fi
+
+echo "== control"
+[ "$(dpkg-deb --field "$deb" Package)" = davud-varnok ] || fail "Package field"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "Version field"
+[ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "Architecture field"
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+# Read from the programs by dpkg-shlibdeps: the Qt 6 runtime the window links, the C library.
+depends_names=$(sed 's/ *([^)]*)//g; s/ *| */\n/g; s/, */\n/g' <<<"$depends")
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc++6; do
+  grep -qxF "$lib" <<<"$depends_names" || fail "Depends lacks $lib"
+done
+
+echo "== unpacked"
+root=$work/root
+dpkg -x "$deb" "$root"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+  desktop-file-validate "$root/usr/share/applications/davud-varnok.desktop" ||
+    fail "desktop-file-validate"
+else
+  echo "NOTE: desktop-file-validate is missing; the menu entry was not validated"
+fi
+if command -v appstreamcli >/dev/null 2>&1; then
+  appstreamcli validate --no-net --explain "$root/usr/share/metainfo/davud-varnok.metainfo.xml" ||
+    fail "appstreamcli validate"
+else
+  echo "NOTE: appstreamcli is missing; the AppStream metadata was not validated"
+fi
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/davud-varnok.svg" || fail "icon"
+if command -v man >/dev/null 2>&1; then
+  LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/davud-varnok-cli.1.gz" 2>&1 |
+    grep -q "^DAVUD-VARNOK-CLI(1)" || fail "the manual page does not render"
+fi
+bash -c "source '$root/usr/share/bash-completion/completions/davud-varnok-cli'
+  COMP_WORDS=(davud-varnok-cli cook --sh); COMP_CWORD=2; _davud_varnok_cli
+  [ \"\${COMPREPLY[*]}\" = '--show-empty --showdown' ]" || fail "bash completion of 'cook --sh'"
+
+echo "== completion and manual page against each command's --help"
+# What the completion offers after "davud-varnok-cli WORDS... --".
+completes() {
+  bash -c 'source "$1"; shift; COMP_WORDS=(davud-varnok-cli "$@" --); COMP_CWORD=$(($# + 1))
+    _davud_varnok_cli; printf "%s\n" "${COMPREPLY[@]}"' _ \
+    "$root/usr/share/bash-completion/completions/davud-varnok-cli" "$@"
+}
+manual=$(gzip -dc "$root/usr/share/man/man1/davud-varnok-cli.1.gz")
+for command in equity cook profiles; do
+  offered=$(completes "$command")
+  [ "$command" = profiles ] && offered+=$'\n'$(completes profiles import; completes profiles export)
+  options=$("$root/usr/bin/davud-varnok-cli" "$command" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+  [ -n "$options" ] || fail "'$command --help' lists no options"
+  for option in $options; do
+    grep -qxF -- "$option" <<<"$offered" || fail "bash completion of '$command' lacks $option"
+    grep -qF -- "${option//-/\\-}" <<<"$manual" || fail "the manual page lacks $command $option"
+  done
+done
+
+# As an install is: nobody but root may write the program's folder.
+chmod 0755 "$work"
+[ "$(id -u)" -eq 0 ] || chmod -R a-w "$root"
+home=$work/home
+mkdir "$home"
+[ "$(id -u)" -eq 0 ] && chown nobody "$home"
+run() {
+  "${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
+}
+cli=$root/usr/bin/davud-varnok-cli
+
+echo "== --version"
+out=$(run "$cli" --version)
+[ "$out" = "davud-varnok-cli $version" ] || fail "davud-varnok-cli --version said: $out"
+# No display and no platform chosen: the version is answered before any window is made.
+out=$(run "$root/usr/bin/davud-varnok" --version)
+[ "$out" = "davud-varnok $version" ] || fail "davud-varnok --version said: $out"
+
+echo "== a profile saved by an ordinary user"
+out=$(run "$cli" profiles import Villain --range "QQ+, AKs")
+[ "$out" = "Created profile Villain: On QQ+,AKs (~1.7)" ] || fail "import said: $out"
+data=$home/.local/share/davud-varnok
+[ -f "$data/Player_Profiles.ini" ] || fail "no profile file in $data"
+[ ! -e "$root/usr/bin/Player_Profiles.ini" ] || fail "a profile file beside the program"
+out=$(run "$cli" profiles show Villain)
+expected="Name: Villain
+On: QQ+,AKs
+Seen: 
+Range text: ~1.7"
+[ "$out" = "$expected" ] || fail "show said: $out"
+out=$(run "$cli" profiles)
+[ "$out" = Villain ] || fail "the list said: $out"
+
+echo "== package test passed"
