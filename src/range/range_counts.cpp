@@ -73,26 +73,36 @@ std::string BlockTooltipText(const PlayerProfile& profile, int index, const Know
   if (index < 0 || index >= BlockCount) return {};
   const RangeBlock& on = profile.OnBlocks[index];
   const RangeBlock& seen = profile.SeenBlocks[index];
-  // The block's holdings as the analysis would see them, On first, then Seen-only ones.
-  PlayerProfile one;
-  one.OnBlocks[index] = on;
-  one.SeenBlocks[index] = seen;
-  HoldingList list = ExpandRange(one);
-
+  // The block's holdings as the analysis would see them: On first, then the Seen-only ones.
+  struct Combo {
+    int Suit1, Suit2;
+  };
+  std::vector<Combo> list;
+  auto real = [](const SuitCombo& c) {
+    return c.Suit1 >= 0 && c.Suit1 <= 3 && c.Suit2 >= 0 && c.Suit2 <= 3;
+  };
   int onCount = 0, seenCount = 0;
-  for (const Holding& h : list.Holdings) {
-    if (BlockHasCombo(on, h.Suit1, h.Suit2)) ++onCount;
-    if (BlockHasCombo(seen, h.Suit1, h.Suit2)) ++seenCount;
+  for (int j = 0; j < on.ComboCount && j < MaxBlockCombos; ++j)
+    if (real(on.Combos[j])) {
+      list.push_back({on.Combos[j].Suit1, on.Combos[j].Suit2});
+      ++onCount;
+    }
+  for (int j = 0; j < seen.ComboCount && j < MaxBlockCombos; ++j) {
+    const SuitCombo& c = seen.Combos[j];
+    if (!real(c)) continue;
+    ++seenCount;
+    if (!BlockHasCombo(on, c.Suit1, c.Suit2)) list.push_back({c.Suit1, c.Suit2});
   }
+  const int rank1 = BlockRank1(index), rank2 = BlockRank2(index);
 
   const std::vector<KnownCard> cards = CardsOf(known);
   int dead = 0;
   std::vector<bool> blocking(cards.size(), false);
-  for (const Holding& h : list.Holdings) {
+  for (const Combo& h : list) {
     bool isDead = false;
     for (std::size_t k = 0; k < cards.size(); ++k) {
       const CardValue& c = cards[k].Card;
-      if ((c.Rank == h.Rank1 && c.Suit == h.Suit1) || (c.Rank == h.Rank2 && c.Suit == h.Suit2)) {
+      if ((c.Rank == rank1 && c.Suit == h.Suit1) || (c.Rank == rank2 && c.Suit == h.Suit2)) {
         blocking[k] = true;
         isDead = true;
       }
@@ -100,7 +110,7 @@ std::string BlockTooltipText(const PlayerProfile& profile, int index, const Know
     if (isDead) ++dead;
   }
 
-  std::string text = BlockCaption(index) + ": " + std::to_string(list.Count) + " of " +
+  std::string text = BlockCaption(index) + ": " + std::to_string(list.size()) + " of " +
                      std::to_string(FullComboCount(BlockClass(index))) + " in range";
   if (seenCount > 0)
     text += " (" + std::to_string(onCount) + " On, " + std::to_string(seenCount) + " Seen)";

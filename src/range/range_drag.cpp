@@ -62,14 +62,16 @@ RangeUpdate RangeDrag::BlockMove(RangeEditor& editor, PlayerProfile* profile, in
   return out;
 }
 
-RangeUpdate RangeDrag::BlockRelease(RangeEditor& editor, PlayerProfile* profile,
+RangeUpdate RangeDrag::BlockRelease(RangeEditor& editor, PlayerProfile* profile, int shift,
                                     const RangeContext& context) {
   RangeUpdate out;
   if (kind_ != Kind::Block) return out;
-  if (!painting_)
+  if (!painting_) {
+    shift_ = shift;
     out = editor.BlockMouseUp(profile, start_, button_, shift_, context);
-  else
+  } else {
     out.FocusBoard = true;
+  }
   kind_ = Kind::None;
   painting_ = false;
   return out;

@@ -32,8 +32,9 @@ class RangeDrag {
   // Ctrl+Alt ("just to see") and the middle button never paint.
   RangeUpdate BlockMove(RangeEditor& editor, PlayerProfile* profile, int index,
                         const RangeContext& context);
-  // The button came up: the click on the pressed block when no painting happened.
-  RangeUpdate BlockRelease(RangeEditor& editor, PlayerProfile* profile,
+  // The button came up with the shift state of the release: the click on the pressed block,
+  // with that shift state, when no painting happened.
+  RangeUpdate BlockRelease(RangeEditor& editor, PlayerProfile* profile, int shift,
                            const RangeContext& context);
 
   // --- suit pictures ---

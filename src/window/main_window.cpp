@@ -70,6 +70,12 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
     ownLinks_ = std::make_unique<DesktopUrlOpener>();
     links_ = ownLinks_.get();
   }
+  if (options.files) {
+    files_ = options.files;
+  } else {
+    ownFiles_ = std::make_unique<DialogFileChooser>(this);
+    files_ = ownFiles_.get();
+  }
 
   central_ = new QWidget(this);
   central_->setObjectName("Form1Client");
@@ -86,6 +92,7 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
 
   createControls();
   createMenus();
+  createEditMenu();
   connectControls();
 
   // Start-up, in the order later steps rely on: data paths, colour scheme, grid, profiles,
@@ -101,6 +108,7 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
   createGrid();
   applyGridCaptions();
   createRangeControls();
+  createEditControls();
   if (!loadProfileFile()) return;
   CurrentProfile = FirstProfile(profiles_);
   showCurrentProfile();
@@ -463,9 +471,11 @@ void MainWindow::mnuAdd2Range_Click() {
   std::vector<std::string> handTexts;
   for (const std::string& text : AddToRangeTexts(results_, ResultsView::keyOf(selected)))
     handTexts.push_back(NodeHandText(text));
+  beginRangeStep();
   const AddToRangeResult added =
       AddHandTextsToRange(editor_, currentProfilePtr(), handTexts, rangeContext());
   applyRangeUpdate(added.Range);
+  endRangeStep(StepAddToRange);
   if (added.Failed) ShowTreeError();
 }
 
@@ -493,7 +503,7 @@ void MainWindow::ClearEquityDisplay() {
   lbloppEquity->setText(QString());
   for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
                      static_cast<QWidget*>(cmdCalcEquity)})
-    w->setToolTip(QString());
+    w->setToolTip(w->property("helpTip").toString());  // the control's own tooltip
 }
 
 void MainWindow::cmdCalcEquity_Click() {
@@ -527,9 +537,10 @@ void MainWindow::cmdCalcEquity_Click() {
   lblMyEquity->setText(QString::fromStdString(labels.Mine));
   lbloppEquity->setText(QString::fromStdString(labels.Theirs));
   const QString reason = QString::fromStdString(labels.Reason);
-  lblMyEquity->setToolTip(reason);
-  lbloppEquity->setToolTip(reason);
-  cmdCalcEquity->setToolTip(reason);
+  // Why no figure shows, when none does; otherwise each control's own tooltip.
+  for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
+                     static_cast<QWidget*>(cmdCalcEquity)})
+    w->setToolTip(reason.isEmpty() ? w->property("helpTip").toString() : reason);
   if (labels.MyColour) {
     QPalette pal = lblMyEquity->palette();
     pal.setColor(QPalette::Window, ToQColor(*labels.MyColour));
@@ -581,6 +592,7 @@ void MainWindow::HighlightButton(LabelButton* button) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (editEventFilter(watched, event)) return true;
   // The bare window background (no control under the mouse) drops the highlight.
   if (watched == central_ && event->type() == QEvent::MouseMove && HighlightedButton) {
     const auto* move = static_cast<QMouseEvent*>(event);

@@ -16,11 +16,13 @@
 #include "equity/preflop.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
+#include "range/range_commands.h"
 #include "range/range_editor.h"
 #include "storage/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 #include "window/card_popup.h"
+#include "window/file_chooser.h"
 #include "window/label_button.h"
 #include "window/links.h"
 #include "window/message_layer.h"
@@ -35,6 +37,7 @@ namespace dv {
 class CardBox;
 class PlayerBox;
 class RangeBox;
+class RangeTextLine;
 class RangeSlider;
 class ResultsView;
 
@@ -45,6 +48,8 @@ struct WindowOptions {
   MessageLayer* messages = nullptr;
   // Opens the Help and website addresses; null means the desktop's browser.
   UrlOpener* links = nullptr;
+  // The file dialogs of Export and Import Profiles; null means the desktop's dialogs.
+  FileChooser* files = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -153,10 +158,34 @@ class MainWindow : public QMainWindow {
   void ShowTreeError();
   void tmrTVError_Timer();
 
+  // Range editing beyond the grid's clicks (main_window_edit.cpp): undo and redo, the range as
+  // text, painting by dragging, the counts line and block tooltips, the shortcuts, profiles as
+  // text. Every range command runs inside beginRangeStep / endRangeStep, one undo step each.
+  void createEditControls();
+  void createEditMenu();
+  void beginRangeStep();
+  void endRangeStep(std::string_view label);
+  // After every range change, and after a change of the hand or the board.
+  void refreshRangeFeedback();
+  void refreshCounts();
+  void refreshUndoItems();
+  bool editEventFilter(QObject* watched, QEvent* event);
+  void undoRange();
+  void redoRange();
+  void applyRangeText(const QString& text, bool seen, std::string_view label);
+  void txtRangeText_Submitted(const QString& text);
+  void copyRangeText(bool seen);
+  void pasteRangeText(bool seen);
+  void exportProfiles();
+  void importProfiles();
+  void profileDeleted(int index);
+
   std::unique_ptr<DialogMessageLayer> ownMessages_;
   MessageLayer* messages_ = nullptr;
   std::unique_ptr<DesktopUrlOpener> ownLinks_;
   UrlOpener* links_ = nullptr;
+  std::unique_ptr<DialogFileChooser> ownFiles_;
+  FileChooser* files_ = nullptr;
   bool startedUp_ = false;
   bool saved_ = false;
 
@@ -209,6 +238,24 @@ class MainWindow : public QMainWindow {
   LabelButton* cmdClearAllBlocks = nullptr;
   LabelButton* cmdClearSeenBlocks = nullptr;
   QTimer* tmrSliderMoving = nullptr;
+
+  RangeCommands rangeCommands_;
+  bool sliderMouseStep_ = false;
+  bool sliderKeyStep_ = false;
+  RangeTextLine* txtRangeText = nullptr;
+  QLabel* lblRangeTextError = nullptr;
+  QLabel* lblRangeCounts = nullptr;
+  QMenu* mnuRange = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
+  QAction* mnuCopyRange = nullptr;
+  QAction* mnuCopySeenRange = nullptr;
+  QAction* mnuPasteRange = nullptr;
+  QAction* mnuPasteSeenRange = nullptr;
+  QAction* mnuExportProfiles = nullptr;
+  QAction* mnuImportProfiles = nullptr;
+  QAction* actCook = nullptr;
+  QAction* actCalcEquity = nullptr;
 
   QMenu* mnuTV = nullptr;
   QAction* mnuAdd2Range = nullptr;

@@ -14,6 +14,7 @@
 #include "window/main_window.h"
 #include "window/qt_colours.h"
 #include "window/range_controls.h"
+#include "window/range_text_line.h"
 #include "window/window_texts.h"
 
 namespace dv {
@@ -194,6 +195,7 @@ void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
       break;
   }
   if (update.FocusBoard) txtBoard->setFocus();
+  refreshRangeFeedback();
   if (update.RunCalcEquity) cmdCalcEquity_Click();
 }
 
@@ -219,10 +221,11 @@ void MainWindow::applySelectorUpdate(const SelectorUpdate& update) {
 
 void MainWindow::enableRangeControls() {
   const bool enabled = currentProfilePtr() != nullptr;
-  const QString hint = enabled ? QString() : QString::fromUtf8(texts::NoProfileForRange);
+  const QString hint = QString::fromUtf8(texts::NoProfileForRange);
+  // An enabled control shows its own tooltip again.
   const auto enable = [&](QWidget* w) {
     w->setEnabled(enabled);
-    w->setToolTip(hint);
+    w->setToolTip(enabled ? w->property("helpTip").toString() : hint);
   };
   for (LabelButton* b : PFHand) enable(b);
   for (LabelButton* p : picSuit) enable(p);
@@ -230,6 +233,7 @@ void MainWindow::enableRangeControls() {
                                                     cmdAnyBroadway, cmdAnyPair, cmdClearOnBlocks,
                                                     cmdClearAllBlocks, cmdClearSeenBlocks})
     enable(w);
+  if (txtRangeText) txtRangeText->setEnabled(enabled);
 }
 
 void MainWindow::showCurrentProfile() {
@@ -238,44 +242,78 @@ void MainWindow::showCurrentProfile() {
       RefillPlayerSelector(profiles_, CurrentProfile, name, editor_, rangeContext()));
 }
 
+// A click ends the press the drag watch saw (range_drag.h); a press it did not see (a
+// release alone) is taken as the press, so the click is the same either way.
 void MainWindow::PFHand_MouseUp(int index, Qt::MouseButton button,
                                 Qt::KeyboardModifiers modifiers) {
-  applyRangeUpdate(editor_.BlockMouseUp(currentProfilePtr(), index, CoreButton(button),
-                                        CoreShiftState(modifiers), rangeContext()));
+  if (!rangeCommands_.Dragging())
+    rangeCommands_.BlockPress(profiles_, CurrentProfile, index, CoreButton(button),
+                              CoreShiftState(modifiers));
+  applyRangeUpdate(rangeCommands_.BlockRelease(editor_, profiles_, CurrentProfile,
+                                               CoreShiftState(modifiers), rangeContext()));
+  refreshUndoItems();
 }
 
 void MainWindow::picSuit_Click(int k) {
-  applyRangeUpdate(editor_.PictureClick(currentProfilePtr(), k, rangeContext()));
+  if (!rangeCommands_.Dragging()) rangeCommands_.PicturePress(profiles_, CurrentProfile, k);
+  applyRangeUpdate(
+      rangeCommands_.PictureRelease(editor_, profiles_, CurrentProfile, rangeContext()));
+  refreshUndoItems();
 }
 
 void MainWindow::ClearBlocks(RangeEditor::ClearWhich which) {
+  beginRangeStep();
   applyRangeUpdate(editor_.ClearBlocks(currentProfilePtr(), which, rangeContext()));
+  endRangeStep(which == RangeEditor::ClearWhich::On     ? StepClearOn
+               : which == RangeEditor::ClearWhich::Seen ? StepClearSeen
+                                                        : StepClearAll);
 }
 
 void MainWindow::QuickSelect(QuickSelectButton button) {
+  beginRangeStep();
   applyRangeUpdate(editor_.QuickSelect(currentProfilePtr(), button, rangeContext()));
+  endRangeStep(button == QuickSelectButton::All         ? QuickSelectCaptionAll
+               : button == QuickSelectButton::AnyPair   ? QuickSelectCaptionAnyPair
+               : button == QuickSelectButton::AnySuited ? QuickSelectCaptionAnySuited
+                                                        : QuickSelectCaptionAnyBroadway);
 }
 
+// The slider's steps: a held left button or a held key is one step (opened at the press,
+// closed at the release), a click or a wheel step one of its own.
 void MainWindow::Slider1_MouseMove(int buttons) {
+  beginRangeStep();
   applyRangeUpdate(
       editor_.SliderMouseMove(currentProfilePtr(), buttons, Slider1->value(), rangeContext()));
+  endRangeStep(StepSlider);
 }
 
 void MainWindow::Slider1_KeyDown() {
+  if (!sliderKeyStep_) {
+    sliderKeyStep_ = true;
+    beginRangeStep();
+  }
   if (editor_.SliderKeyDown() && !tmrSliderMoving->isActive()) tmrSliderMoving->start();
 }
 
 void MainWindow::Slider1_KeyUp() {
   if (!editor_.SliderKeyUp()) tmrSliderMoving->stop();
+  if (sliderKeyStep_) {
+    sliderKeyStep_ = false;
+    endRangeStep(StepSlider);
+  }
 }
 
 void MainWindow::tmrSliderMoving_Timer() {
+  beginRangeStep();
   applyRangeUpdate(editor_.SliderTick(currentProfilePtr(), Slider1->value(), rangeContext()));
+  endRangeStep(StepSlider);
 }
 
 void MainWindow::txtRange_KeyUp(int key) {
+  beginRangeStep();
   applyRangeUpdate(editor_.RangeBoxKeyUp(currentProfilePtr(), CoreKeyCode(key),
                                          txtRange->text().toStdString(), rangeContext()));
+  endRangeStep(StepPercentage);
 }
 
 void MainWindow::cmbPlayer_Click(int index) {
@@ -301,7 +339,11 @@ void MainWindow::lblSave_Click() {
 }
 
 void MainWindow::lblDelete_Click() {
+  const int deleting = CurrentProfile;
   applySelectorUpdate(DeletePlayer(profiles_, CurrentProfile, editor_, rangeContext()));
+  if (deleting >= 0 && deleting < profiles_.ProfileCount() &&
+      profiles_.Profiles[deleting].Name.empty())
+    profileDeleted(deleting);
 }
 
 }  // namespace dv

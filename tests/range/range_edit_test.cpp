@@ -50,7 +50,7 @@ class RangeEditTest : public testing::Test {
     drag.BlockPress(Block(names.front()), button, shift);
     for (std::size_t i = 1; i < names.size(); ++i)
       Apply(drag.BlockMove(editor, &profile, Block(names[i]), context));
-    Apply(drag.BlockRelease(editor, &profile, context));
+    Apply(drag.BlockRelease(editor, &profile, shift, context));
     history.End(0, profile, drag.Label());
   }
 

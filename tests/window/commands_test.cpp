@@ -318,8 +318,10 @@ class CommandsTest : public QObject {
     QCOMPARE(my->text(), QString());
     QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->text(), QString());
     QVERIFY(!my->autoFillBackground());
-    QCOMPARE(my->toolTip(), reason);
-    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->toolTip(), reason);
+    // Without a reason the labels keep their own tooltip.
+    const QString tip = reason.isEmpty() ? my->property("helpTip").toString() : reason;
+    QCOMPARE(my->toolTip(), tip);
+    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->toolTip(), tip);
   }
 
   void enterInABoxCooksAndAutoEquityFollows() {

@@ -1,0 +1,478 @@
+// Range editing on the real main window, with real input events: keys sent to whatever
+// QApplication reports as the focus widget, mouse presses, moves and releases on the blocks a
+// user points at. The range text line, the Range menu's copy and paste, undo and redo over
+// every kind of range command, painting by dragging, the counts line and block tooltips, the
+// Cook and Calc Equity keys, and profiles as text.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <deque>
+
+#include "range/range_history.h"
+#include "range/range_size.h"
+#include "range/ranking.h"
+#include "widget_helpers.h"
+#include "window/card_box.h"
+#include "window/file_chooser.h"
+#include "window/label_button.h"
+#include "window/qt_colours.h"
+#include "window/range_text_line.h"
+#include "window_fixture.h"
+
+using namespace dv;
+
+namespace {
+
+using test::Click;
+using test::Find;
+
+int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
+LabelButton* Block(MainWindow& w, const QString& name) { return w.block(Index(name)); }
+const PlayerProfile& Current(MainWindow& w) { return w.profiles().Profiles[w.currentProfile()]; }
+
+RangeBlocks Range(const char* text) {
+  const RangeParse p = ParseRange(text);
+  if (!p.Blocks) qFatal("bad range %s", text);
+  return *p.Blocks;
+}
+
+// The window shown and active, so its keys reach it as a user's do.
+std::unique_ptr<MainWindow> OpenShown(WindowData& data, FileChooser* files = nullptr) {
+  auto w = std::make_unique<MainWindow>(
+      WindowOptions{data.dir.path(), &data.messages, &data.links, files});
+  w->show();
+  w->activateWindow();
+  if (!QTest::qWaitForWindowActive(w.get())) qFatal("the window did not become active");
+  return w;
+}
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+// A key as the keyboard sends it: to the focus widget.
+void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void TypeInto(QWidget* widget, const QString& text) {
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  QCOMPARE(Focus(), widget);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Focus(), text);
+}
+
+// Press on the first block, move across the others (the pressed block holds the mouse, so
+// the moves go to it with the pointer's position), release where the pointer ends.
+void DragOver(MainWindow& w, const QStringList& names, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers modifiers = {}) {
+  LabelButton* first = Block(w, names.front());
+  QTest::mousePress(first, button, modifiers, first->rect().center());
+  QPoint at = first->rect().center();
+  for (const QString& name : names.mid(1)) {
+    LabelButton* b = Block(w, name);
+    at = first->mapFromGlobal(b->mapToGlobal(b->rect().center()));
+    QTest::mouseMove(first, at);
+  }
+  QTest::mouseRelease(first, button, modifiers, at);
+}
+
+void ClickBlock(MainWindow& w, const QString& name, Qt::MouseButton button = Qt::LeftButton,
+                Qt::KeyboardModifiers modifiers = {}) {
+  LabelButton* b = Block(w, name);
+  QTest::mouseClick(b, button, modifiers, b->rect().center());
+}
+
+QList<LabelButton*> Pictures(MainWindow& w) {
+  auto list = w.findChildren<LabelButton*>("picSuit");
+  std::sort(list.begin(), list.end(),
+            [](LabelButton* a, LabelButton* b) { return a->index() < b->index(); });
+  return list;
+}
+
+void SaveShot(QWidget& w, const QString& name) {
+  const QString dir = QDir::current().filePath("screenshots");
+  QDir().mkpath(dir);
+  w.grab().save(QDir(dir).filePath(name + ".png"));
+}
+
+struct State {
+  RangeBlocks On;
+  RangeBlocks Seen;
+  QString Box;
+};
+
+State StateOf(MainWindow& w) {
+  return {Current(w).OnBlocks, Current(w).SeenBlocks, Find<QLineEdit>(w, "txtRange")->text()};
+}
+
+class FileAnswers : public FileChooser {
+ public:
+  std::deque<QString> answers;
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return next(); }
+  QString OpenFileName(const QString&, const QString&) override { return next(); }
+
+ private:
+  QString next() {
+    if (answers.empty()) return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+}  // namespace
+
+class EditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rangeTextLineReplacesTheOnRange() {
+    WindowData data;
+    QVERIFY(data.write("AKs", "22", {}));
+    auto w = OpenShown(data);
+    auto* line = Find<RangeTextLine>(*w, "txtRangeText");
+    QCOMPARE(line->text(), QString("AKs"));
+
+    TypeInto(line, "qq+, ATo+  AhKh KK");
+    Key(Qt::Key_Return);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("QQ+,ATo+,AhKh")));
+    QVERIFY(SameCombinations(Current(*w).SeenBlocks, Range("22")));  // untouched
+    QCOMPARE(line->text(), QString("QQ+,ATo+,AhKh"));                // the shortest canonical text
+    QCOMPARE(Find<QLineEdit>(*w, "txtRange")->text(),
+             QString::fromStdString(RangePercentageText(Current(*w))));
+    SaveShot(*w, "range_text_line");
+  }
+
+  void aBadTextChangesNothingAndShowsTheParsersMessage() {
+    WindowData data;
+    QVERIFY(data.write("TT+", "", {}));
+    auto w = OpenShown(data);
+    auto* line = Find<RangeTextLine>(*w, "txtRangeText");
+    const PlayerProfile before = Current(*w);
+    TypeInto(line, "QQ+,AX,KK");
+    Key(Qt::Key_Return);
+    QVERIFY(Current(*w) == before);
+    QVERIFY(line->hasError());
+    QCOMPARE(line->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(line->toolTip(), QString("unknown token 'AX' at 5"));
+    auto* error = Find<QLabel>(*w, "lblRangeTextError");
+    QVERIFY(!error->isHidden());
+    QCOMPARE(error->text(), QString("unknown token 'AX' at 5"));
+    QCOMPARE(line->selectedText(), QString("AX"));  // ready to be typed over
+    SaveShot(*w, "range_text_error");
+
+    // Esc puts the range's own text back; the error goes.
+    Key(Qt::Key_Escape);
+    QCOMPARE(line->text(), QString("TT+"));
+    QVERIFY(!line->hasError());
+    QVERIFY(error->isHidden());
+  }
+
+  void pasteAndCopyThroughTheRangeMenuKeys() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = OpenShown(data);
+    ClickBlock(*w, "72");  // a grid click: the focus goes to the board box
+    QCOMPARE(Focus(), Find<QWidget>(*w, "txtBoard"));
+    QGuiApplication::clipboard()->setText("JJ+, AKs\nKhQh");
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA,KK,QQ,JJ,AKs,KhQh")));
+    QCOMPARE(CountRangeHands(Current(*w)), 24 + 4 + 1);
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paste Range"));
+
+    // Seen through the menu item (no key of its own); copying gives the canonical texts.
+    QGuiApplication::clipboard()->setText("22-44");
+    Find<QAction>(*w, "mnuPasteSeenRange")->trigger();
+    QVERIFY(SameCombinations(Current(*w).SeenBlocks, Range("22,33,44")));
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("JJ+,AKs,KhQh"));
+    Find<QAction>(*w, "mnuCopySeenRange")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("44-22"));
+
+    // A clipboard without a range changes nothing and says why.
+    const PlayerProfile before = Current(*w);
+    QGuiApplication::clipboard()->setText("hello");
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Current(*w) == before);
+    QCOMPARE(Find<RangeTextLine>(*w, "txtRangeText")->toolTip(),
+             QString("unknown token 'hello' at 1"));
+    Find<QAction>(*w, "mnuPasteSeenRange")->trigger();
+    QVERIFY(Current(*w) == before);
+    QCOMPARE(data.messages.shown.last(),
+             QString("The clipboard holds no range text: unknown token 'hello' at 1"));
+  }
+
+  // Every kind of range command through real input, then all undone and redone with the keys:
+  // each state comes back exactly (the profile's blocks and the box).
+  void undoAndRedoRestoreEveryStateExactly() {
+    WindowData data;
+    QVERIFY(data.write("", "", {"mnuSimplifyOutput|False"}));
+    auto w = OpenShown(data);
+    std::vector<State> states{StateOf(*w)};
+    QStringList labels;
+    auto record = [&](const QString& label) {
+      states.push_back(StateOf(*w));
+      labels << label;
+      QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), "Undo " + label);
+    };
+
+    ClickBlock(*w, "AKs");
+    record("Click AKs");
+    ClickBlock(*w, "KQs", Qt::LeftButton, Qt::ShiftModifier);
+    record("Click KQs");
+    Click(Pictures(*w)[0]);
+    record("Suit Picture");
+    ClickBlock(*w, "QQ", Qt::RightButton);
+    record("Right Click QQ");
+    ClickBlock(*w, "T9s", Qt::LeftButton, Qt::ControlModifier);
+    record("Ctrl+Click T9s");
+    ClickBlock(*w, "77", Qt::LeftButton, Qt::AltModifier);
+    record("Alt+Click 77");
+    Click(*w, "cmdAnyBroadway");
+    record("Any Broadway");
+    Click(*w, "cmdClearOnBlocks");
+    record("Clear On");
+    DragOver(*w, {"A9s", "A8s", "A7s"});
+    record("Paint");
+
+    // A drag of the slider's thumb: press, moves, release; one step.
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+    for (int x : {20, 40, 60}) QTest::mouseMove(slider, QPoint(x, slider->height() / 2));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(60, slider->height() / 2));
+    record("Range Slider");
+
+    TypeInto(Find<QWidget>(*w, "txtRange"), "5");
+    Key(Qt::Key_Return);
+    record("Range Percentage");
+    TypeInto(Find<QWidget>(*w, "txtRangeText"), "KK+,AhKh,T9s");
+    Key(Qt::Key_Return);
+    record("Range Text");
+    QGuiApplication::clipboard()->setText("22-55");
+    Find<QAction>(*w, "mnuPasteSeenRange")->trigger();
+    record("Paste Seen Range");
+
+    Find<CardBox>(*w, "txtMyHand")->setText("2c2d");
+    Find<CardBox>(*w, "txtBoard")->setText("Tc8h3s");
+    Key(Qt::Key_F5);  // Cook from anywhere
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    const auto found = tv->findItems("5h 5s", Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!found.isEmpty());
+    Find<CardBox>(*w, "txtBoard")->setText("");
+    tv->setCurrentItem(found.first());
+    Find<QAction>(*w, "mnuAdd2Range")->trigger();
+    QVERIFY(states.back().On != Current(*w).OnBlocks);
+    record("Add to Range");
+    Click(*w, "cmdClearAllBlocks");
+    record("Clear All");
+
+    // Undo with the auto preflop equity on: the equity follows each restored range.
+    Find<QAction>(*w, "mnuAutoPFEquityCalc")->setChecked(true);
+    auto* equityTimer = Find<QTimer>(*w, "tmrCalcEquity");
+    ClickBlock(*w, "72");                 // the focus on the board box, as after any grid click
+    Key(Qt::Key_Z, Qt::ControlModifier);  // undoes the click
+    const int steps = static_cast<int>(labels.size());
+    for (int n = steps; n > 0; --n) {
+      const State& s = states[n];
+      QVERIFY2(Current(*w).OnBlocks == s.On, qPrintable(labels[n - 1]));
+      QVERIFY2(Current(*w).SeenBlocks == s.Seen, qPrintable(labels[n - 1]));
+      // The box shows its text of that moment, unless the grid's repaint rule counts the range
+      // afresh: a ranking row's figure does not describe a grid whose doubled or partial
+      // blocks are no longer selected.
+      const QString box = Find<QLineEdit>(*w, "txtRange")->text();
+      if (box != s.Box) QCOMPARE(box, QString::fromStdString(RangePercentageText(Current(*w))));
+      QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), "Undo " + labels[n - 1]);
+      Key(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(equityTimer->isActive());
+    }
+    QVERIFY(Current(*w).OnBlocks == states[0].On);
+    QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
+    // Undone, the grid shows the plain colours again: no block is left selected or filled.
+    for (int i = 0; i < BlockCount; ++i)
+      QCOMPARE(w->block(i)->backColour(), ToQColor(w->grid().BlockBaseColours[i]));
+
+    for (int n = 1; n <= steps; ++n) {
+      QCOMPARE(Find<QAction>(*w, "mnuRedo")->text(), "Redo " + labels[n - 1]);
+      // Both redo keys: Ctrl+Shift+Z and Ctrl+Y.
+      if (n % 2)
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      else
+        Key(Qt::Key_Y, Qt::ControlModifier);
+      QVERIFY2(Current(*w).OnBlocks == states[n].On, qPrintable(labels[n - 1]));
+      QVERIFY2(Current(*w).SeenBlocks == states[n].Seen, qPrintable(labels[n - 1]));
+    }
+  }
+
+  void eachProfileKeepsItsOwnHistory() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = OpenShown(data);
+    ClickBlock(*w, "AA");
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    TypeInto(combo, "Nit");
+    Key(Qt::Key_Return);  // a new profile, current now
+    QCOMPARE(QString::fromStdString(Current(*w).Name), QString("Nit"));
+    QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
+    ClickBlock(*w, "KK");
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QCOMPARE(QString::fromStdString(Current(*w).Name), QString("Villain"));
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Click AA"));
+    Find<QAction>(*w, "mnuUndo")->trigger();
+    QCOMPARE(w->profiles().Profiles[0].OnBlocks[Index("AA")].ComboCount, 0);
+    QCOMPARE(w->profiles().Profiles[1].OnBlocks[Index("KK")].ComboCount, 6);
+  }
+
+  void aDragOverARowPaintsItAndIsOneUndoStep() {
+    WindowData data;
+    QVERIFY(data.write("J9s", "", {}));
+    auto w = OpenShown(data);
+    const PlayerProfile before = Current(*w);
+    // A fast stroke: the pointer's positions skip JTs, J9s and J8s; they are painted too.
+    DragOver(*w, {"JJ", "J7s"});
+    for (const char* name : {"JJ", "JTs", "J9s", "J8s", "J7s"})
+      QVERIFY2(Current(*w).OnBlocks[Index(name)].Complete, name);
+    QCOMPARE(Current(*w).OnBlocks[Index("J6s")].ComboCount, 0);
+    QCOMPARE(Current(*w).OnBlocks[Index("QJs")].ComboCount, 0);
+    SaveShot(*w, "drag_painted_row");
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paint"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Current(*w).OnBlocks == before.OnBlocks);
+    QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
+
+    // Starting on a block in the range removes; the right button paints the Seen range.
+    DragOver(*w, {"J9s", "J8s"});         // J9s is not selected: the first click fills it
+    DragOver(*w, {"J9s", "J8s", "J7s"});  // now selected: the drag takes them out
+    QCOMPARE(Current(*w).OnBlocks[Index("J9s")].ComboCount, 0);
+    QCOMPARE(Current(*w).OnBlocks[Index("J7s")].ComboCount, 0);
+    DragOver(*w, {"22", "33"}, Qt::RightButton);
+    QCOMPARE(Current(*w).SeenBlocks[Index("22")].ComboCount, 6);
+    QCOMPARE(Current(*w).SeenBlocks[Index("33")].ComboCount, 6);
+    QCOMPARE(Current(*w).OnBlocks[Index("33")].ComboCount, 0);
+
+    // A press and release without a move is the click of the design, modifiers and all.
+    ClickBlock(*w, "T9s", Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(Current(*w).OnBlocks[Index("AT")].ComboCount, 12);
+  }
+
+  void aDragOverSuitPicturesSwitchesThemAll() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = OpenShown(data);
+    ClickBlock(*w, "AKs");
+    const QList<LabelButton*> pictures = Pictures(*w);
+    LabelButton* first = pictures[0];
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    QPoint at;
+    for (int k : {5, 10}) {
+      at = first->mapFromGlobal(pictures[k]->mapToGlobal(pictures[k]->rect().center()));
+      QTest::mouseMove(first, at);
+    }
+    QTest::mouseRelease(first, Qt::LeftButton, {}, at);
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 1);
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paint Suit Pictures"));
+  }
+
+  // Counted by hand. My Hand AcKd, board Ah7d2c: of AA only AdAs lives; of AKs only AsKs.
+  void countsLineAndTooltipsFollowTheRangeTheHandAndTheBoard() {
+    WindowData data;
+    QVERIFY(data.write("AA, AKs", "QQ", {}));
+    auto w = OpenShown(data);
+    auto* counts = Find<QLabel>(*w, "lblRangeCounts");
+    QVERIFY(!counts->isHidden());
+    Find<CardBox>(*w, "txtMyHand")->setText("");  // no hand yet (the first run's is AcKd)
+    Find<CardBox>(*w, "txtBoard")->setText("");
+    QCOMPARE(counts->text(), QString("16 combinations in range (1.2 % of 1326), 16 live"));
+    TypeInto(Find<QWidget>(*w, "txtMyHand"), "AcKd");
+    QCOMPARE(counts->text(), QString("16 combinations in range (1.2 % of 1326), 11 live"));
+    TypeInto(Find<QWidget>(*w, "txtBoard"), "Ah7d2c");
+    QCOMPARE(counts->text(), QString("16 combinations in range (1.2 % of 1326), 8 live"));
+    QCOMPARE(Block(*w, "AKs")->toolTip(),
+             QString("AKs: 4 of 4 in range, 3 dead: Ac in My Hand, Kd in My Hand, Ah on the "
+                     "board"));
+    QCOMPARE(Block(*w, "QQ")->toolTip(), QString("QQ: 6 of 6 in range (0 On, 6 Seen)"));
+    QCOMPARE(Block(*w, "72")->toolTip(), QString("72o: 0 of 12 in range"));
+    ClickBlock(*w, "KK");
+    QCOMPARE(counts->text(), QString("22 combinations in range (1.7 % of 1326), 11 live"));
+    SaveShot(*w, "counts_line");
+  }
+
+  void cookAndCalcEquityKeysWorkFromAnywhere() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = OpenShown(data);
+    Find<CardBox>(*w, "txtMyHand")->setText("KcKd");
+    Find<CardBox>(*w, "txtBoard")->setText("Tc8h3s");
+    TypeInto(Find<QWidget>(*w, "txtRangeText"), "");  // the focus anywhere but a button
+    Key(Qt::Key_F6);
+    QCOMPARE(Find<QLabel>(*w, "lblMyEquity")->text(), QString("8.4%"));
+    Key(Qt::Key_F5);
+    QVERIFY(Find<QTreeWidget>(*w, "TV")->topLevelItemCount() > 0);
+    QVERIFY(Find<QWidget>(*w, "cmdCheckPossibleHands")->toolTip().contains("F5"));
+    QVERIFY(Find<QWidget>(*w, "cmdCalcEquity")->toolTip().contains("F6"));
+  }
+
+  void everyControlSaysWhatItDoes() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = OpenShown(data);
+    for (const char* name : {"lblOptions",        "lblHelp",
+                             "lblWebsite",        "txtMyHand",
+                             "txtBoard",          "cmdCheckPossibleHands",
+                             "cmdCalcEquity",     "TV",
+                             "Slider1",           "txtRange",
+                             "cmbPlayer",         "cmdAll",
+                             "cmdAnySuited",      "cmdAnyBroadway",
+                             "cmdAnyPair",        "cmdClearOnBlocks",
+                             "cmdClearAllBlocks", "cmdClearSeenBlocks",
+                             "txtRangeText",      "lblRangeCounts",
+                             "lblSave",           "lblDelete"})
+      QVERIFY2(!Find<QWidget>(*w, name)->toolTip().isEmpty(), name);
+    for (LabelButton* p : Pictures(*w)) QVERIFY(!p->toolTip().isEmpty());
+    QVERIFY(!Block(*w, "AA")->toolTip().isEmpty());
+  }
+
+  void profilesGoOutAndComeBackAsText() {
+    WindowData data;
+    QVERIFY(data.write("TT+,AhKd", "22", {}));
+    FileAnswers files;
+    auto w = OpenShown(data, &files);
+    const QString library = data.dir.filePath("library.txt");
+    files.answers = {library};
+    Find<QAction>(*w, "mnuExportProfiles")->trigger();
+    QFile f(library);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("# Davud Varnok player profiles: Name: On range | Seen range\n"
+                                     "Villain: TT+,AhKd | 22\n"));
+    f.close();
+
+    // A file with a bad line imports nothing and names the line.
+    QVERIFY(data.writeFile("bad.txt", "Nit: QQ+ | \nFish: K9s, QX | \n"));
+    files.answers = {data.dir.filePath("bad.txt")};
+    Find<QAction>(*w, "mnuImportProfiles")->trigger();
+    QCOMPARE(w->profiles().ProfileCount(), 1);
+    QVERIFY(data.messages.shown.last().endsWith(": line 2: On range: unknown token 'QX' at 12"));
+
+    QVERIFY(data.writeFile("good.txt", "Nit: QQ+ | \nVillain: AA | KK\n"));
+    files.answers = {data.dir.filePath("good.txt")};
+    Find<QAction>(*w, "mnuImportProfiles")->trigger();
+    QCOMPARE(w->profiles().ProfileCount(), 2);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA")));  // the current one, updated
+    QVERIFY(SameCombinations(w->profiles().Profiles[1].OnBlocks, Range("QQ+")));
+    QCOMPARE(Find<QComboBox>(*w, "cmbPlayer")->count(), 2);
+    QVERIFY(data.messages.shown.last().endsWith(": 1 created, 1 updated"));
+    // The current profile's import is one undo step.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("TT+,AhKd")));
+  }
+};
+
+QTEST_MAIN(EditTest)
+#include "edit_test.moc"
