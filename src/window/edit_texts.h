@@ -33,7 +33,6 @@ inline constexpr char ClipboardNoRange[] = "The clipboard holds no range text: "
 inline constexpr char TipOptions[] =
     "Options: display, appearance, operation, undo and redo, "
     "profiles as text, the range as text";
-inline constexpr char TipHelp[] = "Open the user guide";
 inline constexpr char TipWebsite[] = "Open the program's web site";
 inline constexpr char TipMyHand[] =
     "Your two cards, such as AcKd (click to pick them; Enter runs Cook)";

@@ -85,7 +85,6 @@ void MainWindow::createEditControls() {
   });
 
   SetHelp(lblOptions, texts::TipOptions);
-  SetHelp(lblHelp, texts::TipHelp);
   SetHelp(lblWebsite, texts::TipWebsite);
   SetHelp(txtMyHand, texts::TipMyHand);
   SetHelp(lblMyHand, texts::TipMyHand);
