@@ -2,7 +2,10 @@
 # The Debian package as a user gets it: scripts/package builds it from this build folder, its
 # file list and control fields are checked, it is unpacked with dpkg -x into a scratch root
 # (left read-only, as an install is), and the unpacked programs run as an ordinary user with a
-# fresh HOME. Skipped, saying why, when dpkg-deb or dpkg-shlibdeps is missing.
+# fresh HOME: the command line imports a profile, the window (under Xvfb, closed by the window
+# manager) reads it and saves both files in the user's data folder, and a second start reads
+# the preferences back. Skipped, saying why, when dpkg-deb or dpkg-shlibdeps is missing; the
+# window part is left out, saying so, without Xvfb, openbox or xdotool.
 #
 #   package_test.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
@@ -18,7 +21,11 @@ for tool in dpkg-deb dpkg-shlibdeps; do
 done
 
 work=$(mktemp -d)
+pids=()  # the X server, the window manager and the window, when the window is run
 cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -158,5 +165,87 @@ Range text: ~1.7"
 [ "$out" = "$expected" ] || fail "show said: $out"
 out=$(run "$cli" profiles)
 [ "$out" = Villain ] || fail "the list said: $out"
+
+echo "== the unpacked window, run by the same user under Xvfb with a window manager"
+window_test() {
+  for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "NOTE: $tool is missing; the window was not run"; return 0; }
+  done
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  local display
+  display=$(timeout 10 head -n 1 "$work/display") || true
+  [ -n "$display" ] || { echo "NOTE: Xvfb did not start; the window was not run"; return 0; }
+  export DISPLAY=":$display"
+  mkdir -p "$work/wm"
+  HOME="$work/wm" XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox \
+    >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdotool get_desktop >/dev/null 2>&1 || fail "openbox did not start"
+
+  # The visible window of this exact title, waited for. A search can trip over a window that
+  # closes while it looks (the welcome box going), so it is simply asked again.
+  find_window() {
+    local id
+    for _ in $(seq 200); do
+      id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    return 1
+  }
+  # Brings the window to the front and sends it keys, as a user pressing them there.
+  press() {
+    local window=$1
+    shift
+    for _ in $(seq 20); do
+      xdotool windowactivate --sync "$window" 2>/dev/null && break
+      sleep 0.1
+    done
+    xdotool key --clearmodifiers "$@"
+  }
+
+  # One session: the first-run welcome (answered No), then a close by the window manager,
+  # which saves both files. $1: whether the welcome is expected.
+  session() {
+    "${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$DISPLAY" \
+      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+      "$root/usr/bin/davud-varnok" >"$work/window.log" 2>&1 &
+    local app=$! box main
+    pids+=($app)
+    if [ "$1" = welcome ]; then
+      box=$(find_window '^Welcome to Davud Varnok!$') ||
+        fail "no first-run welcome from the installed window ($(cat "$work/window.log"))"
+      press "$box" Escape
+    fi
+    main=$(find_window '^Davud Varnok$') ||
+      fail "the installed window did not appear ($(cat "$work/window.log"))"
+    [ "$1" = welcome ] ||
+      ! xdotool search --onlyvisible --name '^Welcome to Davud Varnok!$' >/dev/null ||
+      fail "welcomed again: the preferences were not read back"
+    press "$main" alt+F4
+    for _ in $(seq 100); do
+      kill -0 "$app" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$app" 2>/dev/null && fail "the installed window did not close"
+    wait "$app" || fail "the installed window ended with status $? ($(cat "$work/window.log"))"
+  }
+  mkdir -m 700 "$home/run"
+  [ "$(id -u)" -eq 0 ] && chown nobody "$home/run"
+  session welcome
+  [ -f "$data/MyPrefs.ini" ] || fail "the window saved no preferences in $data"
+  [ ! -e "$root/usr/bin/MyPrefs.ini" ] || fail "preferences beside the program"
+  out=$(run "$cli" profiles)
+  [ "$out" = Villain ] || fail "after the window the profiles are: $out"
+  session again
+  echo "the window read and saved both files in $data"
+}
+window_test
 
 echo "== package test passed"
