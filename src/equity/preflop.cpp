@@ -126,21 +126,26 @@ PreflopTables MakePreflopTables(std::vector<std::int32_t> keys, std::vector<floa
   return t;
 }
 
+double PreflopShare(const Holding& myHand, const Holding& holding, const PreflopTables& tables) {
+  const CardValue a{myHand.Rank1, myHand.Suit1}, b{myHand.Rank2, myHand.Suit2};
+  const CardValue c{holding.Rank1, holding.Suit1}, d{holding.Rank2, holding.Suit2};
+  if (const auto s = FindPreflopKey(tables, MakePreflopKey(a, b, c, d)); s.Found)
+    return tables.PreflopValues[s.Index];
+  if (const auto t = FindPreflopKey(tables, MakePreflopKey(c, d, a, b)); t.Found)
+    return 100.0 - tables.PreflopValues[t.Index];
+  return -1;
+}
+
 PreflopResult CalcPreflopEquity(const Holding& myHand, const HoldingList& list,
                                 const PreflopTables& tables) {
   PreflopResult r;
-  const CardValue a{myHand.Rank1, myHand.Suit1}, b{myHand.Rank2, myHand.Suit2};
   double sum = 0;
   bool reportedEmpty = false;
   for (int i = 0; i < list.Count; ++i) {
     const Holding& h = list.Holdings[i];
     if (!h.Live) continue;
-    const CardValue c{h.Rank1, h.Suit1}, d{h.Rank2, h.Suit2};
-    if (const auto s = FindPreflopKey(tables, MakePreflopKey(a, b, c, d)); s.Found) {
-      sum += tables.PreflopValues[s.Index];
-      ++r.Counted;
-    } else if (const auto t = FindPreflopKey(tables, MakePreflopKey(c, d, a, b)); t.Found) {
-      sum += 100.0 - tables.PreflopValues[t.Index];
+    if (const double share = PreflopShare(myHand, h, tables); share >= 0) {
+      sum += share;
       ++r.Counted;
     } else if (tables.PreflopCount > 0 || !reportedEmpty) {
       // A table that failed to load would otherwise raise one message per holding.

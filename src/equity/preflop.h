@@ -78,6 +78,12 @@ struct PreflopResult {
   std::vector<std::string> Messages;
 };
 
+// The table's share of the user's hand against one holding, in percent (the matchup looked up
+// with the user's hand first, then with the holding first as 100 minus the value); -1 when the
+// table lacks the matchup.
+[[nodiscard]] double PreflopShare(const Holding& myHand, const Holding& holding,
+                                  const PreflopTables& tables);
+
 // The average table value over the live holdings of the list, each weighing the same. A
 // matchup is looked up with the user's hand first (its cards as entered), then with the
 // holding first (100 minus the value).

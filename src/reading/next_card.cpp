@@ -1,0 +1,92 @@
+#include "reading/next_card.h"
+
+#include <algorithm>
+
+#include "cook/catalogue.h"
+#include "cook/categorise.h"
+
+namespace dv {
+namespace {
+
+// The count of every row after filing the list's live holdings on the board.
+std::array<int, CategoryCount> RowCounts(const HoldingList& list, const Board& board) {
+  Catalogue catalogue;
+  CategoriseRange(catalogue, list, board);
+  std::array<int, CategoryCount> counts{};
+  for (int n = 0; n < CategoryCount; ++n) counts[n] = catalogue.Categories[n].HandCount;
+  return counts;
+}
+
+}  // namespace
+
+Board WithNextCard(const Board& board, CardValue card) {
+  Board next = board;
+  if (board.Stage == 1 || board.Stage == 2) {
+    next.Cards[board.Stage + 2] = card;
+    next.Stage = board.Stage + 1;
+  }
+  return next;
+}
+
+NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board, const HoldingList& list,
+                                 ShowdownMode mode) {
+  NextCardTable table;
+  if (board.Stage != 1 && board.Stage != 2) return table;
+  table.Now = board.Stage == 1 ? CalcFlopEquity(myHand, board, list, mode)
+                               : CalcTurnEquity(myHand, board, list, mode);
+  const RemainingCards rest = GetRemainingCards(myHand, board);
+  HoldingList next = list;
+  for (int i = 0; i < rest.Count; ++i) {
+    const CardValue card = rest.Cards[i];
+    const Board longer = WithNextCard(board, card);
+    for (int k = 0; k < next.Count; ++k) next.Holdings[k].Live = list.Holdings[k].Live;
+    RemoveDeadHoldings(next, myHand, longer);
+    NextCard row;
+    row.Card = card;
+    row.Equity = board.Stage == 1 ? CalcTurnEquity(myHand, longer, next, mode)
+                                  : CalcRiverEquity(myHand, longer, next, mode);
+    row.Change = row.Equity.MyEquity - table.Now.MyEquity;
+    table.Cards.push_back(row);
+  }
+  return table;
+}
+
+std::vector<NextCard> SortedByEquity(const NextCardTable& table) {
+  std::vector<NextCard> cards = table.Cards;
+  std::stable_sort(cards.begin(), cards.end(), [](const NextCard& a, const NextCard& b) {
+    if (a.Equity.MyEquity != b.Equity.MyEquity) return a.Equity.MyEquity > b.Equity.MyEquity;
+    if (a.Card.Rank != b.Card.Rank) return a.Card.Rank > b.Card.Rank;
+    return a.Card.Suit > b.Card.Suit;
+  });
+  return cards;
+}
+
+std::vector<CategoryMove> CategoryMoves(const HoldingList& list, const Board& board,
+                                        CardValue card) {
+  const Board longer = WithNextCard(board, card);
+  HoldingList after = list;
+  RemoveDeadHoldings(after, Holding{}, longer);
+  const std::array<int, CategoryCount> before = RowCounts(list, board);
+  const std::array<int, CategoryCount> now = RowCounts(after, longer);
+  std::vector<CategoryMove> moves;
+  for (int n = 0; n < CategoryCount; ++n)
+    if (before[n] != now[n]) moves.push_back({n, before[n], now[n]});
+  return moves;
+}
+
+std::string CategoryMovesText(const std::vector<CategoryMove>& moves) {
+  if (moves.empty()) return "no category changes";
+  static const Catalogue catalogue;
+  std::string text;
+  for (const CategoryMove& m : moves) {
+    if (!text.empty()) text += ", ";
+    text += CaptionText(catalogue.Categories[m.Row].Caption);
+    text += ' ';
+    text += std::to_string(m.Before);
+    text += " -> ";
+    text += std::to_string(m.After);
+  }
+  return text;
+}
+
+}  // namespace dv

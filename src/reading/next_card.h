@@ -1,0 +1,51 @@
+// The next-card table: on the flop or the turn, for every card that can come next, the user's
+// exact equity against the range once that card is on the board, the change from now, and how
+// the range's categories move with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/notation.h"
+#include "equity/engine.h"
+#include "range/holdings.h"
+
+namespace dv {
+
+inline constexpr std::string_view NextCardCaption = "Next Card";
+
+struct NextCard {
+  CardValue Card;
+  EquityResult Equity;  // Calc Equity on the board with this card added
+  double Change = 0;    // Equity.MyEquity minus the equity now, in percentage points
+};
+
+struct NextCardTable {
+  EquityResult Now;             // Calc Equity on the board as it is
+  std::vector<NextCard> Cards;  // every card not in the hand or on the board, in deck order
+};
+
+// The board with one more card (stage 1 -> 2, 2 -> 3).
+[[nodiscard]] Board WithNextCard(const Board& board, CardValue card);
+
+// The table for a flop (stage 1) or a turn (stage 2); empty (Cards empty, Now from nothing) on
+// other stages. The dead holdings of the list must be marked for the hand and the board.
+[[nodiscard]] NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board,
+                                               const HoldingList& list, ShowdownMode mode);
+
+// The cards sorted best first: by the user's equity, then by rank and suit from the top.
+[[nodiscard]] std::vector<NextCard> SortedByEquity(const NextCardTable& table);
+
+// A category whose number of holdings the card changes. Rows are catalogue rows that hold
+// holdings themselves (not the headings).
+struct CategoryMove {
+  int Row = 0;
+  int Before = 0;  // holdings filed in the row on the board now
+  int After = 0;   // on the board with the card (holdings with the card are gone)
+};
+[[nodiscard]] std::vector<CategoryMove> CategoryMoves(const HoldingList& list, const Board& board,
+                                                      CardValue card);
+// "Flush 0 -> 24, T pair 30 -> 21"; "no category changes" when the card changes none.
+[[nodiscard]] std::string CategoryMovesText(const std::vector<CategoryMove>& moves);
+
+}  // namespace dv
