@@ -78,6 +78,7 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
   r.Stage = board.Stage;
   r.Mode = mode;
   const auto count = static_cast<std::size_t>(std::max(list.Count, 0));
+  r.Total = CalcEquity(myHand, board, list, tables, mode);
   if (board.Stage == 0) {
     r.Shares.assign(count, -1);
     for (std::size_t i = 0; i < count; ++i)

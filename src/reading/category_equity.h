@@ -16,6 +16,7 @@
 
 #include "cook/catalogue.h"
 #include "cook/results_tree.h"
+#include "equity/calc_equity.h"
 #include "equity/engine.h"
 #include "equity/preflop.h"
 #include "range/holdings.h"
@@ -26,6 +27,7 @@ namespace dv {
 // What one Calc Equity found for each entry of its holding list (entry i for list.Holdings[i];
 // dead entries count nothing).
 struct HoldingResults {
+  EquityAnswer Total;  // Calc Equity on the whole list, from the same calculation
   int Stage = 0;  // the board stage it was computed on: 0 preflop, 1..3 after the flop
   ShowdownMode Mode = ShowdownMode::Exact;
   std::vector<HoldingCounts> Counts;  // stage 1..3: every completion's showdowns

@@ -1,6 +1,7 @@
 #include "reading/next_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cook/catalogue.h"
 #include "cook/categorise.h"
@@ -18,6 +19,11 @@ std::array<int, CategoryCount> RowCounts(const HoldingList& list, const Board& b
 }
 
 }  // namespace
+
+double ChangeOf(double next, double now) {
+  // Both figures have two decimals; so has their difference, without the binary remainder.
+  return std::nearbyint((next - now) * 100.0) / 100.0;
+}
 
 Board WithNextCard(const Board& board, CardValue card) {
   Board next = board;
@@ -45,7 +51,7 @@ NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board, cons
     row.Card = card;
     row.Equity = board.Stage == 1 ? CalcTurnEquity(myHand, longer, next, mode)
                                   : CalcRiverEquity(myHand, longer, next, mode);
-    row.Change = row.Equity.MyEquity - table.Now.MyEquity;
+    row.Change = ChangeOf(row.Equity.MyEquity, table.Now.MyEquity);
     table.Cards.push_back(row);
   }
   return table;

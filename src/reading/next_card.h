@@ -17,13 +17,16 @@ inline constexpr std::string_view NextCardCaption = "Next Card";
 struct NextCard {
   CardValue Card;
   EquityResult Equity;  // Calc Equity on the board with this card added
-  double Change = 0;    // Equity.MyEquity minus the equity now, in percentage points
+  double Change = 0;    // Equity.MyEquity minus the equity now, in points (ChangeOf)
 };
 
 struct NextCardTable {
   EquityResult Now;             // Calc Equity on the board as it is
   std::vector<NextCard> Cards;  // every card not in the hand or on the board, in deck order
 };
+
+// next - now in percentage points, to two decimals as both figures are.
+[[nodiscard]] double ChangeOf(double next, double now);
 
 // The board with one more card (stage 1 -> 2, 2 -> 3).
 [[nodiscard]] Board WithNextCard(const Board& board, CardValue card);

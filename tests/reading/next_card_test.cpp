@@ -39,7 +39,7 @@ TEST(NextCard, EveryCardIsCalcEquityOnTheLongerBoard) {
         EXPECT_EQ(n.Equity.Ties, e.Counts->Ties) << where;
         EXPECT_EQ(n.Equity.Losses, e.Counts->Losses) << where;
         EXPECT_EQ(n.Equity.MyEquity, e.MyEquity) << where;
-        EXPECT_EQ(n.Change, e.MyEquity - now.MyEquity) << where;
+        EXPECT_NEAR(n.Change, e.MyEquity - now.MyEquity, 1e-9) << where;
       }
     }
   }
