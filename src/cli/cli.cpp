@@ -15,6 +15,7 @@ constexpr std::string_view MainHelp =
     "Commands:\n"
     "  equity    your equity against a range, before the flop or on a flop, turn or river\n"
     "  cook      what every holding of a range makes on the board (the Cook results)\n"
+    "  next-card your equity on every card that can come next, on a flop or a turn\n"
     "  profiles  list, show and import the window's player profiles\n"
     "\n"
     "Run davud-varnok-cli COMMAND --help for a command's options. Bad input is reported as\n"
@@ -23,7 +24,8 @@ constexpr std::string_view MainHelp =
 }  // namespace
 
 CommandResult RunCommandLine(std::span<const std::string> args, const std::string& programFolder) {
-  if (args.empty()) return Fail("missing command (equity, cook or profiles); see --help");
+  if (args.empty())
+    return Fail("missing command (equity, cook, next-card or profiles); see --help");
   const std::string& command = args[0];
   const auto rest = args.subspan(1);
   if (command == "--help" || command == "-h" || command == "help")
@@ -33,8 +35,10 @@ CommandResult RunCommandLine(std::span<const std::string> args, const std::strin
                 std::to_string(VersionMinor) + "." + std::to_string(VersionRevision) + "\n");
   if (command == "equity") return RunEquity(rest);
   if (command == "cook") return RunCook(rest);
+  if (command == "next-card") return RunNextCard(rest);
   if (command == "profiles") return RunProfiles(rest, programFolder);
-  return Fail("unknown command '" + command + "' (equity, cook or profiles); see --help");
+  return Fail("unknown command '" + command +
+              "' (equity, cook, next-card or profiles); see --help");
 }
 
 }  // namespace dv::cli

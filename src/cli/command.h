@@ -38,6 +38,7 @@ struct CommandResult {
 // of the executable, where the window keeps its data files too.
 [[nodiscard]] CommandResult RunEquity(std::span<const std::string> args);
 [[nodiscard]] CommandResult RunCook(std::span<const std::string> args);
+[[nodiscard]] CommandResult RunNextCard(std::span<const std::string> args);
 [[nodiscard]] CommandResult RunProfiles(std::span<const std::string> args,
                                         const std::string& programFolder);
 

@@ -12,6 +12,10 @@
 #include "cook/cook.h"
 #include "cook/results_tree.h"
 #include "range/holdings.h"
+#include "range/notation.h"
+#include "range/range_size.h"
+#include "reading/category_equity.h"
+#include "reading/range_filter.h"
 
 namespace dv::cli {
 
@@ -21,7 +25,9 @@ constexpr std::string_view CookHelp =
     "Usage:\n"
     "  davud-varnok-cli cook --hand CARDS --board CARDS (--range TEXT | --range-file FILE)\n"
     "                        [--plain] [--show-empty] [--simplify-further] [--markers]\n"
-    "                        [--showdown exact|classic] [--json]\n"
+    "                        [--showdown exact|classic] [--equity] [--json]\n"
+    "  davud-varnok-cli cook --hand CARDS --board CARDS (--range TEXT | --range-file FILE)\n"
+    "                        (--keep ROWS | --remove ROWS) [--json]\n"
     "\n"
     "Files every holding of the range that the hand and the board leave possible into the\n"
     "categories and prints the results as the window copies them to the clipboard (lines end\n"
@@ -36,11 +42,19 @@ constexpr std::string_view CookHelp =
     "  --show-empty        show the empty categories too (no Hide Empty Categories)\n"
     "  --simplify-further  leave the single combinations of groups out of the text\n"
     "  --markers           give each holding its win, tie or lose mark (in --json)\n"
-    "  --showdown MODE     how the marks compare hands: exact (default) or classic\n"
-    "  --json              print the shown rows with their counts and holdings as JSON\n"
+    "  --showdown MODE     how the marks and the equity compare hands: exact (default)\n"
+    "                      or classic\n"
+    "  --equity            end every line with a tab and your equity against its holdings,\n"
+    "                      \"you 71.2% W 1234 T 56 L 789\" (wins, ties, losses counted)\n"
+    "  --keep ROWS         print the range of the holdings in these rows, as range text: row\n"
+    "                      captions or numbers 0..54, separated by commas (\"T pair,Flush "
+    "draws\")\n"
+    "  --remove ROWS       print the range without the holdings in these rows\n"
+    "  --json              print the shown rows with their counts, holdings and your equity\n"
+    "                      against each as JSON\n"
     "  --help              show this help\n";
 
-constexpr std::array<OptionSpec, 10> CookOptions = {{
+constexpr std::array<OptionSpec, 13> CookOptions = {{
     {"hand", true},
     {"board", true},
     {"range", true},
@@ -51,19 +65,44 @@ constexpr std::array<OptionSpec, 10> CookOptions = {{
     {"markers", false},
     {"showdown", true},
     {"json", false},
+    {"equity", false},
+    {"keep", true},
+    {"remove", true},
 }};
+
+// The per-holding results of one Calc Equity on the Cook's own holding list, and what the
+// rows make of them.
+struct CookReading {
+  CookReading(const HoldingList& list, const Holding& hand, const Board& board, ShowdownMode mode,
+              const Catalogue& catalogue)
+      : List(list),
+        Results(CalcHoldingResults(hand, board, list, PreflopTables{}, mode)),
+        Lookup(list),
+        Rows(CategoryFigures(catalogue, Lookup, Results)) {}
+  const HoldingList& List;
+  HoldingResults Results;
+  HoldingLookup Lookup;
+  std::array<EquityFigure, CategoryCount> Rows;
+};
+
+// ", \"equity\": 71.25, \"wins\": 1234, \"ties\": 56, \"losses\": 789" (-1 when nothing counted).
+std::string FigureJson(const EquityFigure& f) {
+  return ", \"equity\": " + JsonNumber(f.MyEquity) + ", \"wins\": " + std::to_string(f.Wins) +
+         ", \"ties\": " + std::to_string(f.Ties) + ", \"losses\": " + std::to_string(f.Losses);
+}
 
 // The rows the tree shows, with their counts and their holdings, as one JSON object.
 std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const CardArgs& cards,
                      const CookCounts& counts, const ResultOptions& options, ShowdownMode mode,
-                     const MarkFunction& mark) {
+                     const MarkFunction& mark, const CookReading& reading) {
   std::string j = "{\"hand\": " + JsonString(cards.HandText) +
                   ", \"board\": " + JsonString(cards.BoardText) +
                   ", \"stage\": " + std::to_string(cards.Board.Stage) +
                   ", \"in_range\": " + std::to_string(counts.InRange) +
                   ", \"possible\": " + std::to_string(counts.Possible) +
                   ", \"categorised\": " + std::to_string(counts.Categorised);
-  if (options.WinLoseIcons) j += ", \"showdown\": " + JsonString(ShowdownModeName(mode));
+  j += ", \"showdown\": " + JsonString(ShowdownModeName(mode));
+  j += FigureJson(RangeFigure(reading.List, reading.Results));
   j += ", \"rows\": [";
   bool firstRow = true;
   for (const ResultNode& node : tree.Nodes) {
@@ -79,13 +118,15 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
     firstRow = false;
     j += "{\"row\": " + std::to_string(n) + ", \"caption\": " + JsonString(caption) +
          ", \"level\": " + std::to_string(node.Level) + ", \"count\": " + std::to_string(total) +
-         ", \"percent\": " + std::to_string(percent) + ", \"holdings\": [";
+         ", \"percent\": " + std::to_string(percent) + FigureJson(reading.Rows[n]) +
+         ", \"holdings\": [";
     for (int h = 0; h < row.HandCount; ++h) {
       const Holding& holding = row.Hands[h];
       j += h == 0 ? "" : ", ";
       j += "{\"cards\": " + JsonString(HoldingText(holding)) +
            ", \"live\": " + (holding.Live ? "true" : "false");
       if (options.WinLoseIcons) j += ", \"mark\": " + JsonString(mark(holding).Text);
+      j += FigureJson(HoldingFigure(reading.Lookup.IndexOf(holding), reading.Results));
       j += "}";
     }
     j += "]}";
@@ -128,9 +169,34 @@ CommandResult RunCook(std::span<const std::string> words) {
   const ResultsTree& tree = cooked.Tree;
   const MarkFunction mark = MarksFor(*mode, options.WinLoseIcons, cards->Hand, cards->Board);
 
-  CommandResult result =
-      Done(args->Has("json") ? CookJson(catalogue, tree, *cards, counts, options, *mode, mark)
-                             : tree.ClipboardText);
+  if (const std::string* rows = args->Value(args->Has("keep") ? "keep" : "remove")) {
+    if (args->Has("keep") && args->Has("remove")) return Fail("give --keep or --remove, not both");
+    const auto ticked = ParseRowList(*rows, error);
+    if (!ticked) return Fail(error);
+    const RangeBlocks range = args->Has("keep")
+                                  ? KeepTicked(catalogue, *ticked)
+                                  : RemoveTicked(profile.OnBlocks, catalogue, *ticked);
+    const std::string text = WriteRange(range);
+    return Done(args->Has("json")
+                    ? "{\"range\": " + JsonString(text) + ", \"combinations\": " +
+                          std::to_string(CountRangeHands(range, EmptyRangeBlocks())) + "}\n"
+                    : text + "\n");
+  }
+
+  std::string out;
+  if (args->Has("json") || args->Has("equity")) {
+    const CookReading reading(scratch, cards->Hand, cards->Board, *mode, catalogue);
+    if (args->Has("json")) {
+      out = CookJson(catalogue, tree, *cards, counts, options, *mode, mark, reading);
+    } else {
+      const std::vector<EquityFigure> figures =
+          NodeFigures(tree, catalogue, options.SimplifyOutput, reading.Lookup, reading.Results);
+      out = ClipboardWithFigures(tree, figures, cards->Board.Stage);
+    }
+  } else {
+    out = tree.ClipboardText;
+  }
+  CommandResult result = Done(std::move(out));
   result.Warnings = tree.Errors;
   return result;
 }

@@ -13,6 +13,7 @@
 #include "equity/engine.h"
 #include "equity/preflop.h"
 #include "range/holdings.h"
+#include "reading/category_equity.h"
 
 namespace dv::cli {
 
@@ -34,7 +35,8 @@ constexpr std::string_view EquityHelp =
     "  --range TEXT       the opponent's range, such as \"QQ+, AKs, ATo+, KQs-K9s, AhKh\"\n"
     "  --range-file FILE  read the range text from FILE\n"
     "  --showdown MODE    exact (best five cards, split pots; the default) or classic\n"
-    "  --json             print one JSON object with the counts and both equities\n"
+    "  --json             print one JSON object with the counts, both equities and the\n"
+    "                     histogram: how many holdings give you 0-10%, 10-20% ... 90-100%\n"
     "  --batch FILE       one spot a line, \"HAND BOARD RANGE\" (BOARD - before the flop;\n"
     "                     FILE - is standard input); one JSON line each, as --json, with\n"
     "                     \"line\" first, or \"error\" for a bad spot\n"
@@ -58,10 +60,20 @@ struct EquityOutput {
   std::optional<long long> Wins, Ties, Losses;  // counted showdowns; none before the flop
   double MyEquity = -1;
   double OppEquity = -1;
+  EquityHistogram Histogram{};  // combinations by the user's equity against each, 10 points each
 };
 
 std::string Count(const std::optional<long long>& n) {
   return n ? std::to_string(*n) : std::string("null");
+}
+
+std::string HistogramJson(const EquityHistogram& buckets) {
+  std::string j = "[";
+  for (std::size_t k = 0; k < buckets.size(); ++k) {
+    if (k > 0) j += ", ";
+    j += std::to_string(buckets[k]);
+  }
+  return j + "]";
 }
 
 std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityOutput& a) {
@@ -72,7 +84,8 @@ std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityOut
          ", \"showdown\": " + JsonString(ShowdownModeName(mode)) + ", \"wins\": " + Count(a.Wins) +
          ", \"ties\": " + Count(a.Ties) + ", \"losses\": " + Count(a.Losses) +
          ", \"my_equity\": " + JsonNumber(a.MyEquity) +
-         ", \"opp_equity\": " + JsonNumber(a.OppEquity) + "}\n";
+         ", \"opp_equity\": " + JsonNumber(a.OppEquity) +
+         ", \"histogram\": " + HistogramJson(a.Histogram) + "}\n";
 }
 
 std::string EquityLines(const EquityOutput& a) {
@@ -103,8 +116,24 @@ CommandResult RunEquity(std::span<const std::string> words) {
   if (cards->Board.Stage == 0 && !LoadPreflopTables(tables))
     return Fail("the preflop tables compiled into the program are damaged");
   HoldingList list;
-  EquityAnswer e = CalcEquity(profile, cards->Hand, cards->Board, tables, *mode, list);
+  EquityAnswer e;
+  EquityHistogram histogram{};
+  if (args->Has("json")) {
+    // The histogram needs every holding's own result; the one calculation gives both.
+    ExpandRange(profile, list);
+    const int inRange = list.Count;
+    const int live = RemoveDeadHoldings(list, cards->Hand, cards->Board);
+    HoldingResults perHolding =
+        CalcHoldingResults(cards->Hand, cards->Board, list, tables, *mode);
+    histogram = BuildEquityHistogram(list, perHolding);
+    e = std::move(perHolding.Total);
+    e.InRange = inRange;
+    e.Live = live;
+  } else {
+    e = CalcEquity(profile, cards->Hand, cards->Board, tables, *mode, list);
+  }
   EquityOutput answer;
+  answer.Histogram = histogram;
   answer.InRange = e.InRange;
   answer.Live = e.Live;
   answer.MyEquity = e.MyEquity;

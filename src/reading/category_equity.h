@@ -28,7 +28,7 @@ namespace dv {
 // dead entries count nothing).
 struct HoldingResults {
   EquityAnswer Total;  // Calc Equity on the whole list, from the same calculation
-  int Stage = 0;  // the board stage it was computed on: 0 preflop, 1..3 after the flop
+  int Stage = 0;       // the board stage it was computed on: 0 preflop, 1..3 after the flop
   ShowdownMode Mode = ShowdownMode::Exact;
   std::vector<HoldingCounts> Counts;  // stage 1..3: every completion's showdowns
   std::vector<double> Shares;         // stage 0: the tables' share in percent, -1 when missing

@@ -39,8 +39,10 @@ TEST_P(BadInput, OneLineOnStderrStatusTwoNothingOnStdout) {
 const std::string Hand = "AcKd", Board = "Tc8h3s";
 
 const BadInputCase BadInputCases[] = {
-    {"NoCommand", {}, "missing command (equity, cook or profiles); see --help"},
-    {"UnknownCommand", {"odds"}, "unknown command 'odds' (equity, cook or profiles); see --help"},
+    {"NoCommand", {}, "missing command (equity, cook, next-card or profiles); see --help"},
+    {"UnknownCommand",
+     {"odds"},
+     "unknown command 'odds' (equity, cook, next-card or profiles); see --help"},
     {"UnknownOption",
      {"equity", "--hand", Hand, "--range", "AA", "--fast"},
      "unknown option '--fast'"},
@@ -108,6 +110,7 @@ TEST(Help, EveryCommandHasOne) {
                                              {"equity", "--help"},
                                              {"cook", "-h"},
                                              {"profiles", "--help"},
+                                             {"next-card", "--help"},
                                              // Help wins over whatever else is wrong on the line.
                                              {"equity", "--bogus", "--help"}}) {
     const RunResult r = RunCli(args);

@@ -108,8 +108,8 @@ TEST(CookJson, ListsTheShownRowsWithTheirHoldingsAndMarks) {
            "\"hand\": \"AcKd\", \"board\": \"Tc8h3s\", \"stage\": 1",
            "\"in_range\": 18, \"possible\": 15, \"categorised\": 15",
            "\"showdown\": \"exact\"",
-           "{\"cards\": \"AdAh\", \"live\": true, \"mark\": \"lose\"}",
-           "{\"cards\": \"7c2d\", \"live\": true, \"mark\": \"win\"}",
+           "{\"cards\": \"AdAh\", \"live\": true, \"mark\": \"lose\", \"equity\": ",
+           "{\"cards\": \"7c2d\", \"live\": true, \"mark\": \"win\", \"equity\": ",
        })
     EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
   EXPECT_EQ(r.Out.find("\"caption\": \"\""), std::string::npos) << "separators are not rows";

@@ -14,6 +14,7 @@
 #include "equity/preflop.h"
 #include "range/holdings.h"
 #include "range/notation.h"
+#include "reading/category_equity.h"
 
 namespace dv::cli_test {
 namespace {
@@ -21,6 +22,18 @@ namespace {
 std::string Shortest(double v) {
   char buf[32];
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The histogram of the hand reading model, as the command writes it.
+std::string HistogramText(const Holding& hand, const Board& board, const HoldingList& list,
+                          ShowdownMode mode) {
+  PreflopTables tables;
+  EXPECT_TRUE(LoadPreflopTables(tables));
+  const EquityHistogram h =
+      BuildEquityHistogram(list, CalcHoldingResults(hand, board, list, tables, mode));
+  std::string text = "[";
+  for (std::size_t k = 0; k < h.size(); ++k) text += (k ? ", " : "") + std::to_string(h[k]);
+  return text + "]";
 }
 
 TEST(EquityPreflop, TextShowsTheWindowsFigures) {
@@ -48,6 +61,7 @@ TEST(EquityPreflop, JsonCarriesTheTableAverageUnrounded) {
             "\"live\": 7, \"showdown\": \"exact\", \"wins\": null, \"ties\": null, "
             "\"losses\": null, \"my_equity\": " +
                 Shortest(expected.MyEquity) + ", \"opp_equity\": " + Shortest(expected.OppEquity) +
+                ", \"histogram\": " + HistogramText(hand, Board{}, list, ShowdownMode::Exact) +
                 "}\n");
 }
 
@@ -58,7 +72,10 @@ TEST(EquityPreflop, NothingLiveGivesTheEnginesMinusOne) {
   EXPECT_EQ(r.Out, "My Equity: -1.0%\nOpp Equity: -1.0%\n");
   r = RunCli({"equity", "--hand", "AhAd", "--range", "", "--json"});
   EXPECT_NE(r.Out.find("\"in_range\": 0, \"live\": 0,"), std::string::npos) << r.Out;
-  EXPECT_NE(r.Out.find("\"my_equity\": -1, \"opp_equity\": -1}"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("\"my_equity\": -1, \"opp_equity\": -1, "
+                       "\"histogram\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}"),
+            std::string::npos)
+      << r.Out;
 }
 
 const std::string FullRange = "22+,A2+,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32";
@@ -106,7 +123,8 @@ TEST_P(EquityAfterTheFlop, AnswersWithTheEnginesResult) {
                        ", \"showdown\": \"" + c.Mode + "\", \"wins\": " + std::to_string(e.Wins) +
                        ", \"ties\": " + std::to_string(e.Ties) + ", \"losses\": " +
                        std::to_string(e.Losses) + ", \"my_equity\": " + Shortest(e.MyEquity) +
-                       ", \"opp_equity\": " + Shortest(e.OppEquity) + "}\n");
+                       ", \"opp_equity\": " + Shortest(e.OppEquity) + ", \"histogram\": " +
+                       HistogramText(in.Hand, in.Board, list, c.EngineMode) + "}\n");
   if (in.Board.Stage == 1) {
     EXPECT_EQ(live, 1081);
     EXPECT_EQ(e.Wins + e.Ties + e.Losses, 1081 * 990);  // every turn and river per holding
@@ -130,7 +148,8 @@ TEST(EquityAfterTheFlop, CountsWorkedOutByHand) {
       RunCli({"equity", "--hand", "AsAh", "--board", "AdAc2s3h", "--range", "KK", "--json"});
   ASSERT_EQ(r.Status, 0) << r.Err;
   EXPECT_NE(r.Out.find("\"live\": 6, \"showdown\": \"exact\", \"wins\": 264, \"ties\": 0, "
-                       "\"losses\": 0, \"my_equity\": 100, \"opp_equity\": 0}"),
+                       "\"losses\": 0, \"my_equity\": 100, \"opp_equity\": 0, "
+                       "\"histogram\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 6]}"),
             std::string::npos)
       << r.Out;
 

@@ -1,0 +1,178 @@
+// The hand reading on the command line: cook's equity per row and its filters, and next-card,
+// each against the core model for the same case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "cards/card_input.h"
+#include "cli_runner.h"
+#include "cook/categorise.h"
+#include "cook/results_tree.h"
+#include "equity/calc_equity.h"
+#include "equity/display.h"
+#include "range/notation.h"
+#include "reading/category_equity.h"
+#include "reading/next_card.h"
+#include "reading/range_filter.h"
+
+namespace dv::cli_test {
+namespace {
+
+struct Model {
+  Model(std::string hand, std::string board, const std::string& range, ShowdownMode mode) {
+    const CardInput in = ReadCardTexts(hand, board);
+    EXPECT_EQ(in.Status, CardInputStatus::Valid);
+    myHand = in.Hand;
+    cards = in.Board;
+    profile.OnBlocks = *ParseRange(range).Blocks;
+    (void)CookRange(profile, myHand, cards, catalogue, list);
+    ResultOptions options;
+    options.SimplifyOutput = true;
+    options.HideEmptyCats = true;
+    tree = BuildResultsTree(catalogue, options, hand, board, {});
+    results = CalcHoldingResults(myHand, cards, list, PreflopTables{}, mode);
+  }
+  Holding myHand;
+  Board cards;
+  PlayerProfile profile;
+  Catalogue catalogue;
+  HoldingList list;
+  ResultsTree tree;
+  HoldingResults results;
+};
+
+const std::string Range = "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+,QJo";
+
+TEST(CookEquity, TextExportGainsTheModelsFieldPerLine) {
+  for (const auto& [mode, name] :
+       {std::pair{ShowdownMode::Exact, "exact"}, std::pair{ShowdownMode::Classic, "classic"}}) {
+    const Model m("AhKd", "Kc9h5d", Range, mode);
+    const HoldingLookup lookup(m.list);
+    const std::string expected = ClipboardWithFigures(
+        m.tree, NodeFigures(m.tree, m.catalogue, true, lookup, m.results), m.cards.Stage);
+    const RunResult r = RunCli({"cook", "--hand", "AhKd", "--board", "Kc9h5d", "--range", Range,
+                                "--equity", "--showdown", name});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, expected);
+    EXPECT_NE(r.Out.find("T pair (" + std::to_string(RowHoldings(m.catalogue, 8).size())),
+              std::string::npos);
+  }
+  // Without --equity the export is the one the window copies.
+  const RunResult plain = RunCli({"cook", "--hand", "AhKd", "--board", "Kc9h5d", "--range", Range});
+  EXPECT_EQ(plain.Out.find('\t'), std::string::npos);
+}
+
+TEST(CookEquity, JsonCarriesTheFiguresOfEveryRowAndHolding) {
+  const Model m("AhKd", "Kc9h5d", Range, ShowdownMode::Exact);
+  const RunResult r =
+      RunCli({"cook", "--hand", "AhKd", "--board", "Kc9h5d", "--range", Range, "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const HoldingLookup lookup(m.list);
+  const auto rows = CategoryFigures(m.catalogue, lookup, m.results);
+  auto fields = [](const EquityFigure& f) {
+    char buf[32];
+    const std::string equity(buf, std::to_chars(buf, buf + sizeof buf, f.MyEquity).ptr);
+    return "\"equity\": " + equity + ", \"wins\": " + std::to_string(f.Wins) +
+           ", \"ties\": " + std::to_string(f.Ties) + ", \"losses\": " + std::to_string(f.Losses);
+  };
+  // The whole range, as equity gives it.
+  const RunResult equity =
+      RunCli({"equity", "--hand", "AhKd", "--board", "Kc9h5d", "--range", Range, "--json"});
+  const EquityFigure root = RangeFigure(m.list, m.results);
+  EXPECT_NE(r.Out.find("\"showdown\": \"exact\", " + fields(root) + ", \"rows\""),
+            std::string::npos);
+  EXPECT_NE(equity.Out.find("\"wins\": " + std::to_string(root.Wins) +
+                            ", \"ties\": " + std::to_string(root.Ties)),
+            std::string::npos);
+  for (const int n : {category_row::TopPair, category_row::OverPair, 6, category_row::TopSet}) {
+    const std::string row = "{\"row\": " + std::to_string(n) + ",";
+    const std::size_t at = r.Out.find(row);
+    ASSERT_NE(at, std::string::npos) << n;
+    EXPECT_EQ(r.Out.find(fields(rows[n]), at), r.Out.find("\"equity\"", at)) << n;
+  }
+  // A holding's own figure, for instance the live top set.
+  EXPECT_NE(r.Out.find("{\"cards\": \"KhKs\", \"live\": true, " +
+                       fields(HoldingFigure(lookup.IndexOf({true, 13, 2, 13, 3}), m.results))),
+            std::string::npos);
+}
+
+TEST(CookFilter, KeepAndRemovePrintTheModelsRangeText) {
+  const Model m("AsAd", "8h7h2c", "AhKh,KhQh,9h9s,T9s,65s,KK", ShowdownMode::Exact);
+  const std::vector<std::string> base = {
+      "cook", "--hand", "AsAd", "--board", "8h7h2c", "--range", "AhKh,KhQh,9h9s,T9s,65s,KK"};
+  auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunCli(args);
+  };
+  const std::vector<int> draws = {category_row::FlushDraw, category_row::OpenEnded};
+  RunResult r = run({"--keep", "Flush draws, open ended straight draws"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out, WriteRange(KeepTicked(m.catalogue, draws)) + "\n");
+  EXPECT_EQ(r.Out, "T9s,65s,AhKh,KhQh\n");  // worked out by hand
+  EXPECT_EQ(run({"--keep", "27,26"}).Out, r.Out);
+  r = run({"--remove", "25"});
+  EXPECT_EQ(r.Out, WriteRange(RemoveTicked(m.profile.OnBlocks, m.catalogue, draws)) + "\n");
+  EXPECT_EQ(r.Out, "KK,9h9s\n");
+  EXPECT_EQ(run({"--keep", "O pair", "--json"}).Out,
+            "{\"range\": \"KK,9h9s\", \"combinations\": 7}\n");
+
+  r = run({"--keep", "Top pair"});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "davud-varnok-cli: unknown category 'Top pair'\n");
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(run({"--keep", "8", "--remove", "9"}).Status, 2);
+}
+
+TEST(NextCardCommand, OneLinePerCardBestFirstWithTheModelsFigures) {
+  for (const auto& [mode, name] :
+       {std::pair{ShowdownMode::Exact, "exact"}, std::pair{ShowdownMode::Classic, "classic"}}) {
+    const Model m("AsAd", "8h7h2c", "AhKh,KhQh,9h9s,T9s,65s,KK,QQ", mode);
+    const RunResult r = RunCli({"next-card", "--hand", "AsAd", "--board", "8h7h2c", "--range",
+                                "AhKh,KhQh,9h9s,T9s,65s,KK,QQ", "--showdown", name});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const NextCardTable table = BuildNextCardTable(m.myHand, m.cards, m.list, mode);
+    const std::vector<NextCard> sorted = SortedByEquity(table);
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < r.Out.size();) {
+      const std::size_t end = r.Out.find('\n', pos);
+      lines.push_back(r.Out.substr(pos, end - pos));
+      pos = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 48u);
+    EXPECT_EQ(lines[0], "Now: " + EquityText(table.Now.MyEquity));
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      const NextCard& n = sorted[i];
+      EXPECT_EQ(lines[i + 1].substr(0, 2), CardText(n.Card.Rank, n.Card.Suit));
+      EXPECT_NE(lines[i + 1].find(EquityText(n.Equity.MyEquity)), std::string::npos);
+      EXPECT_NE(lines[i + 1].find(CategoryMovesText(CategoryMoves(m.list, m.cards, n.Card))),
+                std::string::npos);
+    }
+  }
+  // The best turn card's figures are those equity gives on the longer board.
+  const RunResult json = RunCli({"next-card", "--hand", "AsAd", "--board", "8h7h2c", "--range",
+                                 "AhKh,KhQh,9h9s,T9s,65s,KK,QQ", "--json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  const std::size_t first = json.Out.find("{\"card\": \"");
+  ASSERT_NE(first, std::string::npos);
+  const std::string card = json.Out.substr(first + 10, 2);
+  const RunResult longer = RunCli({"equity", "--hand", "AsAd", "--board", "8h7h2c" + card,
+                                   "--range", "AhKh,KhQh,9h9s,T9s,65s,KK,QQ", "--json"});
+  const std::size_t wins = longer.Out.find("\"wins\"");
+  const std::string counts = longer.Out.substr(wins, longer.Out.find(", \"my_equity\"") - wins);
+  EXPECT_NE(json.Out.find(counts, first), std::string::npos) << counts;
+
+  for (const char* board : {"8h7h2c4d5s", ""}) {
+    std::vector<std::string> args = {"next-card", "--hand", "AsAd", "--range", "KK"};
+    if (board[0]) args.insert(args.end(), {"--board", board});
+    const RunResult bad = RunCli(args);
+    EXPECT_EQ(bad.Status, 2) << board;
+    EXPECT_EQ(bad.Out, "");
+  }
+}
+
+}  // namespace
+}  // namespace dv::cli_test
