@@ -1,0 +1,90 @@
+// Speed of the hand reading against Calc Equity alone, AcKd against the full range (1326
+// combinations) on the flop Tc8h3s: a Cook with the equity of every row (the enumeration with
+// its per-holding results, the figures of every catalogue row and tree node), and the next-card
+// table, in both showdown modes.
+#include <benchmark/benchmark.h>
+
+#include "cards/card_input.h"
+#include "cook/categorise.h"
+#include "cook/results_tree.h"
+#include "equity/engine.h"
+#include "reading/category_equity.h"
+#include "reading/next_card.h"
+
+namespace dv {
+namespace {
+
+struct FullRangeFlop {
+  FullRangeFlop() {
+    InitProfileBlocks(profile);
+    for (int i = 0; i < BlockCount; ++i)
+      FillBlock(profile.OnBlocks[i], BlockClass(i) == ClassSuited);
+    std::string text = "AcKd";
+    (void)ParseHolding(text, myHand);
+    (void)ParseBoard("Tc8h3s", board);
+    list = ExpandRange(profile);
+    RemoveDeadHoldings(list, myHand, board);
+  }
+  PlayerProfile profile;
+  Holding myHand;
+  Board board;
+  HoldingList list;
+};
+
+const FullRangeFlop& Fixture() {
+  static const FullRangeFlop f;
+  return f;
+}
+
+template <ShowdownMode Mode>
+void BM_CalcEquityAlone(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(CalcFlopEquity(f.myHand, f.board, f.list, Mode));
+}
+BENCHMARK(BM_CalcEquityAlone<ShowdownMode::Exact>)
+    ->Name("CalcEquityFlopExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcEquityAlone<ShowdownMode::Classic>)
+    ->Name("CalcEquityFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+
+// Everything a Cook with "Show My Equity per Category" computes beyond the plain Cook.
+template <ShowdownMode Mode>
+void BM_CategoryEquity(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  Catalogue catalogue;
+  HoldingList scratch;
+  ResultOptions options;
+  options.SimplifyOutput = true;
+  (void)CookRange(f.profile, f.myHand, f.board, catalogue, scratch);
+  const ResultsTree tree = BuildResultsTree(catalogue, options, "AcKd", "Tc8h3s", {});
+  for (auto _ : state) {
+    const HoldingResults results =
+        CalcHoldingResults(f.myHand, f.board, scratch, PreflopTables{}, Mode);
+    const HoldingLookup lookup(scratch);
+    benchmark::DoNotOptimize(CategoryFigures(catalogue, lookup, results));
+    benchmark::DoNotOptimize(NodeFigures(tree, catalogue, true, lookup, results));
+  }
+}
+BENCHMARK(BM_CategoryEquity<ShowdownMode::Exact>)
+    ->Name("CategoryEquityFlopExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryEquity<ShowdownMode::Classic>)
+    ->Name("CategoryEquityFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+
+template <ShowdownMode Mode>
+void BM_NextCardTable(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildNextCardTable(f.myHand, f.board, f.list, Mode));
+}
+BENCHMARK(BM_NextCardTable<ShowdownMode::Exact>)
+    ->Name("NextCardTableFlopExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NextCardTable<ShowdownMode::Classic>)
+    ->Name("NextCardTableFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,65 @@
+// What the window shows of the hand reading, decided without a widget: the equity text and
+// colour of a tree row, the grid painted by equity with its tooltips, the histogram's text and
+// the cells of the next-card table.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cards/grid.h"
+#include "cards/notation.h"
+#include "range/blocks.h"
+#include "reading/category_equity.h"
+#include "reading/next_card.h"
+
+namespace dv {
+
+// Captions of the Options check items and of the tree's column.
+inline constexpr std::string_view ShowCategoryEquityCaption = "Show My Equity per Category";
+inline constexpr std::string_view ColourGridByEquityCaption = "Colour Grid by My Equity";
+inline constexpr std::string_view EquityColumnCaption = "My Equity";
+
+// The colour of a figure on the equity labels' scale; nothing when nothing was counted.
+[[nodiscard]] std::optional<ColourValue> FigureColour(const EquityFigure& figure);
+
+// The grid with "Colour Grid by My Equity" on: every block of the range with a live
+// combination takes the colour of the user's equity against those combinations; the others
+// keep the colours given (the design's).
+[[nodiscard]] std::array<ColourValue, BlockCount> EquityBlockColours(
+    const std::array<ColourValue, BlockCount>& colours,
+    const std::array<EquityFigure, BlockCount>& figures);
+// "AKs: you 63.2% against 3 live combinations"; "" for a block without live combinations.
+[[nodiscard]] std::string BlockEquityTip(std::string_view handName, const EquityFigure& figure);
+
+// The holding of suit picture k (Suit1 = k / 4, Suit2 = k % 4) in a block, for its figure.
+[[nodiscard]] Holding SuitPictureHolding(int blockIndex, int k);
+
+// The histogram's tooltip: one line per bucket, "0-10%: 3 combinations".
+[[nodiscard]] std::string HistogramText(const EquityHistogram& histogram);
+
+// One cell of the 4 x 13 next-card table: rows clubs, diamonds, hearts, spades; columns ace
+// down to deuce.
+struct NextCardCell {
+  CardValue Card;
+  bool Possible = false;              // not in the hand or on the board
+  std::string Text;                   // "Ah\n74.3%" (only the card for a card that cannot come)
+  std::optional<ColourValue> Colour;  // the equity colour of a possible card
+  bool Best = false;                  // among the three best cards
+  bool Worst = false;                 // among the three worst cards
+  std::string Tip;  // "Ah: you 74.3% (+44.7)\nA high 9 -> 0, ..." (the category moves)
+};
+inline constexpr int NextCardRows = 4;
+inline constexpr int NextCardColumns = 13;
+[[nodiscard]] constexpr CardValue NextCardAt(int row, int column) { return {14 - column, row}; }
+// The cells in row-major order. moves gives a card's category text (it may be left empty:
+// the tip then has only the figure).
+[[nodiscard]] std::array<NextCardCell, NextCardRows * NextCardColumns> NextCardCells(
+    const NextCardTable& table, const std::function<std::string(CardValue)>& moves);
+
+// The board text with one more card written after it ("Tc8h3s" + Ah -> "Tc8h3sAh").
+[[nodiscard]] std::string BoardTextWithCard(std::string_view boardText, CardValue card);
+
+}  // namespace dv
