@@ -176,10 +176,25 @@ std::vector<Holding> RowHoldings(const Catalogue& catalogue, int row) {
 std::array<EquityFigure, CategoryCount> CategoryFigures(const Catalogue& catalogue,
                                                         const HoldingLookup& lookup,
                                                         const HoldingResults& results) {
+  const auto& rows = catalogue.Categories;
   std::array<EquityFigure, CategoryCount> figures{};
+  // A row never holds one holding twice; a heading's sub-rows may, so a heading marks the
+  // entries it has counted with its own row number.
+  std::vector<int> countedBy(std::max(results.Counts.size(), results.Shares.size()), -1);
   for (int n = 0; n < CategoryCount; ++n) {
     FigureSum sum(results);
-    for (const Holding& h : RowHoldings(catalogue, n)) sum.Add(lookup.IndexOf(h));
+    auto addRow = [&](const CategoryRow& row) {
+      for (int j = 0; j < row.HandCount && j < static_cast<int>(row.Hands.size()); ++j) {
+        const int entry = lookup.IndexOf(row.Hands[j]);
+        if (entry < 0 || countedBy[static_cast<std::size_t>(entry)] == n) continue;
+        countedBy[static_cast<std::size_t>(entry)] = n;
+        sum.Add(entry);
+      }
+    };
+    addRow(rows[n]);
+    const int level = CaptionLevel(rows[n].Caption);
+    for (int k = n + 1; k < CategoryCount && CaptionLevel(rows[k].Caption) > level; ++k)
+      addRow(rows[k]);
     figures[n] = sum.Figure();
   }
   return figures;
@@ -216,12 +231,40 @@ std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& cata
 std::vector<EquityFigure> NodeFigures(const ResultsTree& tree, const Catalogue& catalogue,
                                       bool simplified, const HoldingLookup& lookup,
                                       const HoldingResults& results) {
+  const std::array<EquityFigure, CategoryCount> rows = CategoryFigures(catalogue, lookup, results);
+  // The groups of the row being walked, made once per row as the tree made them.
+  int groupsRow = -1;
+  std::vector<RangeBlock> groups;
   std::vector<EquityFigure> figures;
   figures.reserve(tree.Nodes.size());
-  for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
+  for (const ResultNode& node : tree.Nodes) {
+    const std::vector<int> numbers = KeyNumbers(node.Key);
     FigureSum sum(results);
-    for (const Holding& h : NodeHoldings(tree, catalogue, simplified, i))
-      sum.Add(lookup.IndexOf(h));
+    if (numbers.empty() || numbers.size() > 3 || numbers[0] >= CategoryCount) {
+      figures.push_back(sum.Figure());
+      continue;
+    }
+    if (numbers.size() == 1) {
+      figures.push_back(rows[numbers[0]]);
+      continue;
+    }
+    const CategoryRow& row = catalogue.Categories[numbers[0]];
+    const int count = std::min(row.HandCount, static_cast<int>(row.Hands.size()));
+    if (!simplified) {
+      if (numbers.size() == 2 && numbers[1] < count) sum.Add(lookup.IndexOf(row.Hands[numbers[1]]));
+    } else {
+      if (groupsRow != numbers[0]) {
+        groups = GroupHoldings(row.Hands, count);
+        groupsRow = numbers[0];
+      }
+      if (numbers[1] < static_cast<int>(groups.size())) {
+        const RangeBlock& g = groups[numbers[1]];
+        for (int c = 0; c < g.ComboCount; ++c) {
+          if (numbers.size() == 3 && c != numbers[2]) continue;
+          sum.Add(lookup.IndexOf({true, g.Rank1, g.Combos[c].Suit1, g.Rank2, g.Combos[c].Suit2}));
+        }
+      }
+    }
     figures.push_back(sum.Figure());
   }
   return figures;
