@@ -88,3 +88,16 @@ BENCHMARK(BM_NextCardTable<ShowdownMode::Classic>)
 
 }  // namespace
 }  // namespace dv
+namespace dv {
+namespace {
+template <ShowdownMode Mode>
+void BM_Detail(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(CalcEquityDetail(f.myHand, f.board, f.list, Mode));
+}
+BENCHMARK(BM_Detail<ShowdownMode::Exact>)->Name("DetailFlopExact")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Detail<ShowdownMode::Classic>)
+    ->Name("DetailFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+}  // namespace
+}  // namespace dv

@@ -64,18 +64,54 @@ struct Counters {
   std::int64_t Wins = 0, Ties = 0, Losses = 0;
 };
 
+// The list entries of the live holdings, in the order LivePlayers keeps them.
+std::vector<int> LiveEntries(const HoldingList& list) {
+  std::vector<int> out;
+  for (int i = 0; i < list.Count; ++i)
+    if (list.Holdings[i].Live) out.push_back(i);
+  return out;
+}
+
+// What an enumeration asked for its detail collects besides the totals: each player's own
+// showdowns, and each record's under the cards that were dealt to complete it.
+//
+// A player's counts are packed in one word, so its showdown costs one add: wins in bits 0..20,
+// losses in bits 21..41, showdowns in bits 42..62 (ties are the showdowns less both). A player
+// meets at most 990 records per enumeration, far below 2^21, so no field carries into the next.
+constexpr std::uint64_t TallyWin = 1, TallyLoss = 1ull << 21, TallyShown = 1ull << 42;
+constexpr std::uint64_t TallyField = (1ull << 21) - 1;
+
+struct DetailSink {
+  std::vector<std::uint64_t> Players;  // packed counts by player, in the tables' order
+  std::array<Counters, 52> ByCard{};   // by CardIndex
+  int FirstDealt = 5;                  // record slots FirstDealt..4 were dealt
+
+  void AddRecord(const BoardRecord& r, const Counters& before, const Counters& after) {
+    for (int k = FirstDealt; k < 5; ++k) {
+      Counters& c = ByCard[static_cast<std::size_t>(CardIndex(r.Cards[k].Rank, r.Cards[k].Suit))];
+      c.Wins += after.Wins - before.Wins;
+      c.Ties += after.Ties - before.Ties;
+      c.Losses += after.Losses - before.Losses;
+    }
+  }
+};
+
 // Exact showdowns: plays every player against the user's hand on each record (holding loop
 // inside the board loop, so the per-board work is done once per board).
 class ExactTable {
  public:
   ExactTable(const Holding& myHand, const HoldingList& list)
-      : players_(LivePlayers(list)), rankPairs_(RankPairsOf(players_)) {
+      : players_(LivePlayers(list)),
+        entries_(LiveEntries(list)),
+        rankPairs_(RankPairsOf(players_)) {
     const int a = CardIndex(myHand.Rank1, myHand.Suit1), b = CardIndex(myHand.Rank2, myHand.Suit2);
     myKey_ = CardKey(a) + CardKey(b);
     myBits_ = CardBit(a) | CardBit(b);
   }
 
-  void Play(const BoardRecord& record, Counters& n) {
+  // With PerPlayer, each player's own showdowns are added to tally (indexed like players()).
+  template <bool PerPlayer = false>
+  void Play(const BoardRecord& record, Counters& n, std::uint64_t* tally = nullptr) {
     const ExactEvalTables& t = ExactTables();
     std::uint64_t boardKey = HandKeyStart, boardBits = 0, boardDead = 0;
     for (const CardValue& c : record.Cards) {
@@ -92,6 +128,26 @@ class ExactTable {
           t.RankValue(static_cast<std::uint32_t>(boardKey) + RankKeys[rp / 13] + RankKeys[rp % 13]);
     const int fs = record.FlushSuit;
     const std::uint64_t suitShift = fs >= 0 ? 16u * static_cast<unsigned>(fs) : 0;
+    if constexpr (PerPlayer) {
+      // The totals in locals: the tally words could alias them and keep them out of registers.
+      std::int64_t wins = 0, ties = 0, losses = 0;
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        if (p.Dead & boardDead) continue;
+        HandValue theirs = rankValue[p.RankPair];
+        if (fs >= 0 && ((boardKey + p.Key) & FlushBits))
+          theirs = t.FlushValues[((boardBits | p.Bits) >> suitShift) & 0x1FFF];
+        const bool win = mine > theirs, loss = mine < theirs;
+        wins += win;
+        losses += loss;
+        ties += !win && !loss;
+        tally[i] += TallyShown + (win ? TallyWin : 0) + (loss ? TallyLoss : 0);
+      }
+      n.Wins += wins;
+      n.Ties += ties;
+      n.Losses += losses;
+      return;
+    }
     for (const Player& p : players_) {
       if (p.Dead & boardDead) continue;
       HandValue theirs = rankValue[p.RankPair];
@@ -104,8 +160,11 @@ class ExactTable {
     }
   }
 
+  [[nodiscard]] const std::vector<int>& Entries() const { return entries_; }
+
  private:
   std::vector<Player> players_;
+  std::vector<int> entries_;  // each player's index in the holding list
   std::vector<int> rankPairs_;
   std::uint64_t myKey_ = 0, myBits_ = 0;
 };
@@ -132,6 +191,10 @@ static_assert(RankPairSlot(2, 2) == 0 && RankPairSlot(14, 13) == 89 && RankPairS
 // bits, a tie adds nothing (ties are the showdowns less both). A board has far fewer than 2^32
 // showdowns, so the fields never carry into each other.
 constexpr std::uint64_t PackedWin = 1, PackedLoss = 1ull << 32;
+// One packed outcome as a player's tally: a showdown, and a win or a loss.
+constexpr std::uint64_t TallyOf(std::uint64_t packed) {
+  return TallyShown + (packed == PackedWin ? TallyWin : 0) + (packed == PackedLoss ? TallyLoss : 0);
+}
 constexpr std::uint64_t Packed(ShowdownWinner w) {
   return w == ShowdownWinner::First ? PackedWin : w == ShowdownWinner::Second ? PackedLoss : 0;
 }
@@ -164,6 +227,8 @@ class ClassicTable {
       const int index = static_cast<int>(players_.size());
       players_.push_back({(1ull << a) | (1ull << b), slot});
       hands_.push_back(h);
+      entries_.push_back(i);
+      cards_.push_back({static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)});
       if (holders_[slot]++ == 0) rankPairs_.push_back(slot);
       byCard_[a].push_back(index);
       if (b != a) byCard_[b].push_back(index);
@@ -176,8 +241,35 @@ class ClassicTable {
     }
   }
 
+  [[nodiscard]] const std::vector<int>& Entries() const { return entries_; }
+
+  // The end of a class: every player alive on k of the class's records without the user's
+  // flush gets its rank pair's outcome k times. k is those records less the ones holding
+  // either of its cards, plus the one holding both (its two cards dealt together).
+  void FinishClass(std::uint64_t* tally) {
+    if (classRecords_ > 0) {
+      std::array<std::uint64_t, RankPairCount> tallyOf{};
+      for (const int rp : rankPairs_) tallyOf[rp] = TallyOf(noFlush_.ByRankPair[rp]);
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        const int a = cards_[i][0], b = cards_[i][1];
+        const int alive = classRecords_ - dealtCount_[static_cast<std::size_t>(a)] -
+                          dealtCount_[static_cast<std::size_t>(b)] +
+                          dealtPair_[static_cast<std::size_t>(a * 52 + b)];
+        tally[i] += tallyOf[players_[i].RankPair] * static_cast<std::uint64_t>(alive);
+      }
+    }
+    classRecords_ = 0;
+    dealtCount_.fill(0);
+    for (const int pair : classPairs_) {
+      dealtPair_[static_cast<std::size_t>(pair)] = 0;
+      dealtPair_[static_cast<std::size_t>(pair % 52 * 52 + pair / 52)] = 0;
+    }
+    classPairs_.clear();
+  }
+
   // The records must share their first three cards.
-  void PlayAll(const std::vector<BoardRecord>& records, Counters& n) {
+  // With a detail sink, each player's showdowns and each record's counts go there too.
+  void PlayAll(const std::vector<BoardRecord>& records, Counters& n, DetailSink* detail = nullptr) {
     // Records sorted by rank class (a counting sort: class sizes, then each class's start).
     std::array<int, RankPairCount + 1> start{};
     for (const BoardRecord& r : records) ++start[ClassOf(r) + 1];
@@ -191,8 +283,21 @@ class ClassicTable {
     for (int c = 0; c < RankPairCount; ++c) {
       if (start[c] == start[c + 1]) continue;
       PrepareClass(records[static_cast<std::size_t>(order[static_cast<std::size_t>(start[c])])]);
-      for (int k = start[c]; k < start[c + 1]; ++k)
-        Play(records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], n);
+      for (int k = start[c]; k < start[c + 1]; ++k) {
+        const BoardRecord& r =
+            records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        if (detail) {
+          const Counters before = n;
+          if (detail->Players.empty())
+            Play(r, n);
+          else
+            Play<true>(r, n, detail->Players.data());
+          detail->AddRecord(r, before, n);
+        } else {
+          Play(r, n);
+        }
+      }
+      if (detail && !detail->Players.empty()) FinishClass(detail->Players.data());
     }
   }
 
@@ -240,7 +345,8 @@ class ClassicTable {
     return w;
   }
 
-  void Play(const BoardRecord& record, Counters& n) {
+  template <bool PerPlayer = false>
+  void Play(const BoardRecord& record, Counters& n, std::uint64_t* tally = nullptr) {
     const ShowdownHand mine = EvaluateClassic(myHand_, record);
     // Without a flush the user's hand differs within the class at most in FlushRank, which
     // only a flush against a flush reads.
@@ -268,6 +374,32 @@ class ClassicTable {
       boardDead |= 1ull << card;
     }
 
+    // Each player not holding a board card gets its rank pair's outcome; a flushing player's
+    // is replaced below.
+    // Filled for the rank pairs in play, and read only with PerPlayer.
+    std::array<std::uint64_t, RankPairCount> tallyOf;
+    if constexpr (PerPlayer) {
+      for (const int rp : rankPairs_) tallyOf[rp] = TallyOf(w.ByRankPair[rp]);
+      if (mine.Flush) {
+        // The user's flush makes this record's outcomes its own: every player, here and now
+        // (branch-free: a dead player adds zero).
+        for (std::size_t i = 0; i < players_.size(); ++i) {
+          const ClassicPlayer& p = players_[i];
+          tally[i] +=
+              tallyOf[p.RankPair] & (0 - static_cast<std::uint64_t>((p.Dead & boardDead) == 0));
+        }
+      } else {
+        // The class's records without the user's flush share their outcomes: FinishClass
+        // gives each player its outcome times the number of those records it is alive on.
+        ++classRecords_;
+        for (const CardValue& c : record.Cards) ++dealtCount_[static_cast<std::size_t>(Index(c))];
+        const int c3 = Index(record.Cards[3]), c4 = Index(record.Cards[4]);
+        dealtPair_[static_cast<std::size_t>(c3 * 52 + c4)] = 1;
+        dealtPair_[static_cast<std::size_t>(c4 * 52 + c3)] = 1;
+        classPairs_.push_back(c3 * 52 + c4);
+      }
+    }
+
     if (const int fs = record.FlushSuit; fs != -1) {
       int onBoard = 0;
       for (const CardValue& c : record.Cards) onBoard += c.Suit == fs;
@@ -282,7 +414,11 @@ class ClassicTable {
         // Without its flush the holding is its rank pair, whose winner is already counted.
         if (!flush.Flush) continue;
         sum -= w.ByRankPair[p.RankPair];
-        sum += Packed(DecideShowdown(mine, WithFlush(p.RankPair, hand, flush, record)));
+        const std::uint64_t outcome =
+            Packed(DecideShowdown(mine, WithFlush(p.RankPair, hand, flush, record)));
+        sum += outcome;
+        // Exact in wrapping arithmetic: the word ends up holding only real outcomes.
+        if constexpr (PerPlayer) tally[i] += TallyOf(outcome) - tallyOf[p.RankPair];
       }
     }
     const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
@@ -312,7 +448,15 @@ class ClassicTable {
 
   Holding myHand_;
   std::vector<ClassicPlayer> players_;
-  std::vector<Holding> hands_;                // the players' holdings, in the same order
+  std::vector<Holding> hands_;
+  std::vector<int> entries_;                        // each player's index in the holding list
+  std::vector<std::array<std::uint8_t, 2>> cards_;  // each player's two CardIndex values
+  // The current class's records without the user's flush: how many, how many hold each card,
+  // and which two dealt cards each has (dealtPair_ marks them, classPairs_ lists them).
+  int classRecords_ = 0;
+  std::array<int, 52> dealtCount_{};
+  std::vector<std::uint8_t> dealtPair_ = std::vector<std::uint8_t>(52 * 52);
+  std::vector<int> classPairs_;               // the players' holdings, in the same order
   std::vector<int> rankPairs_;                // the distinct slots in play
   std::array<int, RankPairCount> holders_{};  // players per slot
   std::array<std::vector<int>, 52> byCard_;   // players holding each card
@@ -360,7 +504,67 @@ EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& re
   return Finish(n, mode, caption);
 }
 
+EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
+                      const DetailSink& sink, const Counters& n, ShowdownMode mode,
+                      bool byHolding) {
+  EquityDetail d;
+  d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
+  if (byHolding) d.ByHolding.assign(static_cast<std::size_t>(std::max(list.Count, 0)), {});
+  for (std::size_t k = 0; k < entries.size() && k < sink.Players.size(); ++k) {
+    const std::uint64_t v = sink.Players[k];
+    const auto wins = static_cast<std::int32_t>(v & TallyField);
+    const auto losses = static_cast<std::int32_t>((v >> 21) & TallyField);
+    const auto shown = static_cast<std::int32_t>(v >> 42);
+    d.ByHolding[static_cast<std::size_t>(entries[k])] = {wins, shown - wins - losses, losses};
+  }
+  for (std::size_t c = 0; c < 52; ++c)
+    d.ByNextCard[c] = {static_cast<std::int32_t>(sink.ByCard[c].Wins),
+                       static_cast<std::int32_t>(sink.ByCard[c].Ties),
+                       static_cast<std::int32_t>(sink.ByCard[c].Losses)};
+  return d;
+}
+
 }  // namespace
+
+EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const HoldingList& list,
+                              ShowdownMode mode, bool byHolding) {
+  std::vector<BoardRecord> records;
+  DetailSink sink;
+  if (board.Stage == 1) {
+    Board flop = board;
+    const RemainingCards rest = GetRemainingCards(myHand, flop);
+    records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
+    for (int i = 0; i < rest.Count; ++i)
+      for (int j = i + 1; j < rest.Count; ++j)
+        records.push_back(MakeRecord(board, rest.Cards[i], rest.Cards[j]));
+    sink.FirstDealt = 3;
+  } else if (board.Stage == 2) {
+    const RemainingCards rest = GetRemainingCards(myHand, board);
+    for (int i = 0; i < rest.Count; ++i)
+      records.push_back(MakeRecord(board, board.Cards[3], rest.Cards[i]));
+    sink.FirstDealt = 4;
+  } else {
+    records.push_back(MakeRecord(board, board.Cards[3], board.Cards[4]));
+  }
+  Counters n;
+  if (mode == ShowdownMode::Exact) {
+    ExactTable table(myHand, list);
+    if (byHolding) sink.Players.assign(table.Entries().size(), 0);
+    for (const BoardRecord& r : records) {
+      const Counters before = n;
+      if (byHolding)
+        table.Play<true>(r, n, sink.Players.data());
+      else
+        table.Play(r, n);
+      sink.AddRecord(r, before, n);
+    }
+    return DetailOf(list, table.Entries(), sink, n, mode, byHolding);
+  }
+  ClassicTable table(myHand, list);
+  if (byHolding) sink.Players.assign(table.Entries().size(), 0);
+  table.PlayAll(records, n, &sink);
+  return DetailOf(list, table.Entries(), sink, n, mode, byHolding);
+}
 
 EquityResult EquityFromCounts(std::int64_t wins, std::int64_t ties, std::int64_t losses,
                               ShowdownMode mode) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "cards/notation.h"
 #include "eval/evaluation.h"
@@ -80,6 +81,27 @@ void SetBoardStraightWindows(BoardRecord& record);
 // of its cards.
 [[nodiscard]] ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
                                           const BoardRecord& record);
+
+// One holding's showdowns in an enumeration (or on one next card, summed over its holdings).
+struct HoldingCounts {
+  std::int32_t Wins = 0, Ties = 0, Losses = 0;
+  friend bool operator==(const HoldingCounts&, const HoldingCounts&) = default;
+};
+
+// One enumeration with its detail: what CalcFlopEquity, CalcTurnEquity or CalcRiverEquity give
+// for the board's stage, and from the same showdowns every holding's own counts and the counts
+// under each card that can come next. The holdings' counts sum to the totals. On a flop,
+// ByNextCard[t] holds the showdowns of every completion with t as one of its two cards, which
+// is CalcTurnEquity on the board with t; on a turn, ByNextCard[r] is CalcRiverEquity with r.
+struct EquityDetail {
+  EquityResult Total;
+  std::vector<HoldingCounts> ByHolding;        // entry i for list.Holdings[i]; dead ones 0
+  std::array<HoldingCounts, 52> ByNextCard{};  // by CardIndex; all 0 on the river
+};
+// byHolding false leaves ByHolding empty and costs no more than the totals alone.
+[[nodiscard]] EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board,
+                                            const HoldingList& list, ShowdownMode mode,
+                                            bool byHolding = true);
 
 // Equity against the live holdings of the list. The board must hold the stage's cards (flop:
 // 3, turn: 4, river: 5) and no card twice with the hand; dead holdings must be marked.

@@ -78,27 +78,18 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
   r.Stage = board.Stage;
   r.Mode = mode;
   const auto count = static_cast<std::size_t>(std::max(list.Count, 0));
-  r.Total = CalcEquity(myHand, board, list, tables, mode);
   if (board.Stage == 0) {
+    r.Total = CalcEquity(myHand, board, list, tables, mode);
     r.Shares.assign(count, -1);
     for (std::size_t i = 0; i < count; ++i)
       if (list.Holdings[i].Live) r.Shares[i] = PreflopShare(myHand, list.Holdings[i], tables);
     return r;
   }
-  r.Counts.assign(count, {});
-  const auto calc = board.Stage == 1   ? CalcFlopEquity
-                    : board.Stage == 2 ? CalcTurnEquity
-                                       : CalcRiverEquity;
-  HoldingList one;
-  one.Count = 1;
-  one.Holdings.resize(1);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!list.Holdings[i].Live) continue;
-    one.Holdings[0] = list.Holdings[i];
-    const EquityResult e = calc(myHand, board, one, mode, {});
-    r.Counts[i] = {static_cast<std::int32_t>(e.Wins), static_cast<std::int32_t>(e.Ties),
-                   static_cast<std::int32_t>(e.Losses)};
-  }
+  EquityDetail detail = CalcEquityDetail(myHand, board, list, mode);
+  r.Total.MyEquity = detail.Total.MyEquity;
+  r.Total.OppEquity = detail.Total.OppEquity;
+  r.Total.Counts = detail.Total;
+  r.Counts = std::move(detail.ByHolding);
   return r;
 }
 

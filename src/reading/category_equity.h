@@ -20,7 +20,6 @@
 #include "equity/engine.h"
 #include "equity/preflop.h"
 #include "range/holdings.h"
-#include "reading/holding_counts.h"
 
 namespace dv {
 

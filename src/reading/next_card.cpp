@@ -38,19 +38,18 @@ NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board, cons
                                  ShowdownMode mode) {
   NextCardTable table;
   if (board.Stage != 1 && board.Stage != 2) return table;
-  table.Now = board.Stage == 1 ? CalcFlopEquity(myHand, board, list, mode)
-                               : CalcTurnEquity(myHand, board, list, mode);
+  // One enumeration of the board: every completion counts under each card it deals, so a card's
+  // counts are those of Calc Equity on the board with that card.
+  const EquityDetail detail = CalcEquityDetail(myHand, board, list, mode, false);
+  table.Now = detail.Total;
   const RemainingCards rest = GetRemainingCards(myHand, board);
-  HoldingList next = list;
   for (int i = 0; i < rest.Count; ++i) {
     const CardValue card = rest.Cards[i];
-    const Board longer = WithNextCard(board, card);
-    for (int k = 0; k < next.Count; ++k) next.Holdings[k].Live = list.Holdings[k].Live;
-    RemoveDeadHoldings(next, myHand, longer);
+    const HoldingCounts& c =
+        detail.ByNextCard[static_cast<std::size_t>(card.Suit * 13 + card.Rank - 2)];
     NextCard row;
     row.Card = card;
-    row.Equity = board.Stage == 1 ? CalcTurnEquity(myHand, longer, next, mode)
-                                  : CalcRiverEquity(myHand, longer, next, mode);
+    row.Equity = EquityFromCounts(c.Wins, c.Ties, c.Losses, mode);
     row.Change = ChangeOf(row.Equity.MyEquity, table.Now.MyEquity);
     table.Cards.push_back(row);
   }
