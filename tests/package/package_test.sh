@@ -13,9 +13,9 @@ source_dir=$1
 build_dir=$2
 version=$3
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: package test: $tool is missing (Debian's dpkg-dev; scripts/setup installs it)"
+for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
+  if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+    echo "SKIPPED: package test: ${tool%%:*} is missing (Debian's ${tool#*:}; the .deb needs it)"
     exit 77
   fi
 done
@@ -92,6 +92,7 @@ done
 
 echo "== unpacked"
 root=$work/root
+cli=$root/usr/bin/davud-varnok-cli
 dpkg -x "$deb" "$root"
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$root/usr/share/applications/davud-varnok.desktop" ||
@@ -125,7 +126,7 @@ manual=$(gzip -dc "$root/usr/share/man/man1/davud-varnok-cli.1.gz")
 for command in equity cook profiles; do
   offered=$(completes "$command")
   [ "$command" = profiles ] && offered+=$'\n'$(completes profiles import; completes profiles export)
-  options=$("$root/usr/bin/davud-varnok-cli" "$command" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
+  options=$("$cli" "$command" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
   [ -n "$options" ] || fail "'$command --help' lists no options"
   for option in $options; do
     grep -qxF -- "$option" <<<"$offered" || fail "bash completion of '$command' lacks $option"
@@ -142,7 +143,6 @@ mkdir "$home"
 run() {
   "${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"
 }
-cli=$root/usr/bin/davud-varnok-cli
 
 echo "== --version"
 out=$(run "$cli" --version)
@@ -169,7 +169,10 @@ out=$(run "$cli" profiles)
 echo "== the unpacked window, run by the same user under Xvfb with a window manager"
 window_test() {
   for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "NOTE: $tool is missing; the window was not run"; return 0; }
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "NOTE: $tool is missing; the window was not run"
+      return 0
+    fi
   done
   mkfifo "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
