@@ -123,7 +123,7 @@ completes() {
     "$root/usr/share/bash-completion/completions/davud-varnok-cli" "$@"
 }
 manual=$(gzip -dc "$root/usr/share/man/man1/davud-varnok-cli.1.gz")
-for command in equity cook profiles; do
+for command in equity cook next-card profiles; do
   offered=$(completes "$command")
   [ "$command" = profiles ] && offered+=$'\n'$(completes profiles import; completes profiles export)
   options=$("$cli" "$command" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
