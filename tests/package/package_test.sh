@@ -123,7 +123,19 @@ completes() {
     "$root/usr/share/bash-completion/completions/davud-varnok-cli" "$@"
 }
 manual=$(gzip -dc "$root/usr/share/man/man1/davud-varnok-cli.1.gz")
-for command in equity cook next-card profiles; do
+# Every command the program's own help lists, so a new one cannot go without either.
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF {print $1}')
+[ -n "$commands" ] || fail "'davud-varnok-cli --help' lists no commands"
+top_level=$(bash -c 'source "$1"; COMP_WORDS=(davud-varnok-cli ""); COMP_CWORD=1
+  _davud_varnok_cli; printf "%s\n" "${COMPREPLY[@]}"' _ \
+  "$root/usr/share/bash-completion/completions/davud-varnok-cli")
+for command in $commands; do
+  grep -qxF -- "$command" <<<"$top_level" || fail "bash completion lacks the command $command"
+  grep -qxF -- ".B davud-varnok-cli ${command//-/\\-}" <<<"$manual" ||
+    grep -qF -- ".B davud-varnok-cli $command" <<<"$manual" ||
+    fail "the manual page's synopsis lacks the command $command"
+done
+for command in $commands; do
   offered=$(completes "$command")
   [ "$command" = profiles ] && offered+=$'\n'$(completes profiles import; completes profiles export)
   options=$("$cli" "$command" --help | grep -oE '^ +--[a-z-]+' | tr -d ' ')
@@ -178,24 +190,25 @@ window_test() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   local display
-  display=$(timeout 10 head -n 1 "$work/display") || true
+  display=$(timeout 30 head -n 1 "$work/display") || true
   [ -n "$display" ] || { echo "NOTE: Xvfb did not start; the window was not run"; return 0; }
   export DISPLAY=":$display"
   mkdir -p "$work/wm"
   HOME="$work/wm" XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox \
     >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 200); do
+  # The waits are long because a busy machine may be slow; only a failure waits them out.
+  for _ in $(seq 600); do
     xdotool get_desktop >/dev/null 2>&1 && break
     sleep 0.05
   done
-  xdotool get_desktop >/dev/null 2>&1 || fail "openbox did not start"
+  xdotool get_desktop >/dev/null 2>&1 || fail "openbox did not start ($(cat "$work/openbox.log"))"
 
   # The visible window of this exact title, waited for. A search can trip over a window that
   # closes while it looks (the welcome box going), so it is simply asked again.
   find_window() {
     local id
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
       id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
       [ -n "$id" ] && { echo "$id"; return 0; }
       sleep 0.1
@@ -232,7 +245,7 @@ window_test() {
       ! xdotool search --onlyvisible --name '^Welcome to Davud Varnok!$' >/dev/null ||
       fail "welcomed again: the preferences were not read back"
     press "$main" alt+F4
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
       kill -0 "$app" 2>/dev/null || break
       sleep 0.05
     done
