@@ -1,0 +1,220 @@
+#include "equity/exact_count.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "eval/exact_eval.h"
+
+namespace dv {
+namespace {
+
+// Rank classes: unordered pairs of ranks, hi >= lo, slot (hi - 2) * (hi - 1) / 2 + lo - 2 of
+// the triangle of a 13 x 13 table, diagonal included: 0..90.
+constexpr int RankClassCount = 91;
+int RankClass(int r1, int r2) {
+  const int hi = std::max(r1, r2), lo = std::min(r1, r2);
+  return (hi - 2) * (hi - 1) / 2 + lo - 2;
+}
+
+// Class counters are kept in 16 bits (at most 1,081 boards) in rows padded to a multiple of 16
+// slots, so the per-board loops compile to whole vector steps.
+constexpr int MaxSlots = 96;
+using Row = std::array<std::int16_t, MaxSlots>;
+
+struct Player {
+  int Index;                              // in the holding list
+  int Card1, Card2;                       // 0..51
+  int Slot;                               // its rank class's slot among the classes present
+  std::uint64_t Dead;                     // bits of its two cards
+  std::uint64_t Bits;                     // its two CardBits
+  std::int64_t FixWins = 0, FixTies = 0;  // flush boards: the real result less the class's
+};
+
+}  // namespace
+
+ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
+                                  const HoldingList& list, std::span<ShowdownTally> perHolding) {
+  const ExactEvalTables& t = ExactTables();
+  for (ShowdownTally& h : perHolding) h = {};
+  const int knownCount = board.Stage >= 3 ? 5 : board.Stage == 2 ? 4 : 3;
+  std::uint64_t knownKey = HandKeyStart, knownBits = 0, knownDead = 0;
+  for (int i = 0; i < knownCount; ++i) {
+    const int c = CardIndex(board.Cards[i].Rank, board.Cards[i].Suit);
+    knownKey += CardKey(c);
+    knownBits |= CardBit(c);
+    knownDead |= 1ull << c;
+  }
+  const int m1 = CardIndex(myHand.Rank1, myHand.Suit1), m2 = CardIndex(myHand.Rank2, myHand.Suit2);
+  const std::uint64_t myKey = CardKey(m1) + CardKey(m2), myBits = CardBit(m1) | CardBit(m2);
+  const std::uint64_t myDead = (1ull << m1) | (1ull << m2);
+
+  if (knownCount == 5) {
+    // The river: one board, every holding on it once.
+    const HandValue mine = t.Value(knownKey + myKey, knownBits | myBits);
+    ShowdownTally total;
+    for (int i = 0; i < list.Count; ++i) {
+      const Holding& h = list.Holdings[i];
+      if (!h.Live) continue;
+      const int c1 = CardIndex(h.Rank1, h.Suit1), c2 = CardIndex(h.Rank2, h.Suit2);
+      if (((1ull << c1) | (1ull << c2)) & knownDead) continue;
+      const HandValue theirs =
+          t.Value(knownKey + CardKey(c1) + CardKey(c2), knownBits | CardBit(c1) | CardBit(c2));
+      const ShowdownTally one{mine > theirs, mine == theirs, mine < theirs};
+      if (!perHolding.empty()) perHolding[i] = one;
+      total.Wins += one.Wins;
+      total.Ties += one.Ties;
+      total.Losses += one.Losses;
+    }
+    return total;
+  }
+
+  // The players and the rank classes among them.
+  std::vector<Player> players;
+  players.reserve(static_cast<std::size_t>(list.Count));
+  std::array<int, RankClassCount> slotOf;
+  slotOf.fill(-1);
+  std::array<std::uint32_t, MaxSlots> classRanks{};  // the class's two RankKeys
+  int slots = 0;
+  for (int i = 0; i < list.Count; ++i) {
+    const Holding& h = list.Holdings[i];
+    if (!h.Live) continue;
+    const int c1 = CardIndex(h.Rank1, h.Suit1), c2 = CardIndex(h.Rank2, h.Suit2);
+    const std::uint64_t dead = (1ull << c1) | (1ull << c2);
+    if (dead & knownDead) continue;
+    int& slot = slotOf[RankClass(h.Rank1, h.Rank2)];
+    if (slot < 0) {
+      slot = slots++;
+      classRanks[slot] = RankKeys[h.Rank1 - 2] + RankKeys[h.Rank2 - 2];
+    }
+    players.push_back({i, c1, c2, slot, dead, CardBit(c1) | CardBit(c2)});
+  }
+  // Holdings by suit: both cards of it, at least one card of it (for flushes needing two or one
+  // hole cards).
+  std::array<std::vector<int>, 4> bothOfSuit, oneOfSuit;
+  for (int p = 0; p < static_cast<int>(players.size()); ++p) {
+    const int s1 = players[p].Card1 / 13, s2 = players[p].Card2 / 13;
+    if (s1 == s2) bothOfSuit[s1].push_back(p);
+    oneOfSuit[s1].push_back(p);
+    if (s2 != s1) oneOfSuit[s2].push_back(p);
+  }
+
+  // The cards still to come, and the completions: two of them on the flop, one on the turn.
+  std::array<int, 52> rest;
+  int restCount = 0;
+  for (int c = 0; c < 52; ++c)
+    if (!((knownDead | myDead) >> c & 1)) rest[restCount++] = c;
+  const int extras = 5 - knownCount;
+
+  Row classWins{}, classTies{};
+  std::array<Row, 52> cardWins{}, cardTies{};  // over the completions holding that card
+  // Class values by the ranks of the completion's cards (a rank class of them on the flop, a
+  // rank on the turn): the same for every completion of those ranks.
+  std::array<Row, RankClassCount> valuesByRanks;
+  std::array<bool, RankClassCount> valuesReady{};
+  const int width = (slots + 15) / 16 * 16;
+
+  auto play = [&](std::uint64_t key, std::uint64_t bits, int rankIndex, const int* cards) {
+    const auto mine = static_cast<std::int16_t>(t.Value(key + myKey, bits | myBits));
+    Row& values = valuesByRanks[rankIndex];
+    if (!valuesReady[rankIndex]) {
+      valuesReady[rankIndex] = true;
+      for (int s = 0; s < slots; ++s)
+        values[s] =
+            static_cast<std::int16_t>(t.RankValue(static_cast<std::uint32_t>(key) + classRanks[s]));
+      for (int s = slots; s < width; ++s) values[s] = 0;
+    }
+    std::int16_t* w1 = cardWins[cards[0]].data();
+    std::int16_t* t1 = cardTies[cards[0]].data();
+    if (extras == 2) {
+      std::int16_t* w2 = cardWins[cards[1]].data();
+      std::int16_t* t2 = cardTies[cards[1]].data();
+      for (int s = 0; s < width; ++s) {
+        const std::int16_t win = mine > values[s], tie = mine == values[s];
+        classWins[s] += win, classTies[s] += tie;
+        w1[s] += win, t1[s] += tie, w2[s] += win, t2[s] += tie;
+      }
+    } else {
+      for (int s = 0; s < width; ++s) {
+        const std::int16_t win = mine > values[s], tie = mine == values[s];
+        classWins[s] += win, classTies[s] += tie;
+        w1[s] += win, t1[s] += tie;
+      }
+    }
+
+    // A suit with three or more board cards: the holdings with enough cards of it flush (two
+    // with three on the board, one with four, none with five), and a flush is the hand's value
+    // (it rules out a full house or quads among seven cards).
+    const std::uint64_t suitCounts = key - HandKeyStart;
+    for (int fs = 0; fs < 4; ++fs) {
+      const int onBoard = static_cast<int>(suitCounts >> (32 + 4 * fs) & 15);
+      if (onBoard < 3) continue;
+      std::uint64_t extraDead = 0;
+      for (int e = 0; e < extras; ++e) extraDead |= 1ull << cards[e];
+      auto fix = [&](Player& p) {
+        if (p.Dead & extraDead) return;
+        const auto theirs =
+            static_cast<std::int16_t>(t.FlushValues[((bits | p.Bits) >> (16 * fs)) & 0x1FFF]);
+        const std::int16_t asClass = values[p.Slot];
+        p.FixWins += (mine > theirs) - (mine > asClass);
+        p.FixTies += (mine == theirs) - (mine == asClass);
+      };
+      if (onBoard == 5) {
+        for (Player& p : players) fix(p);
+      } else {
+        for (const int i : onBoard == 3 ? bothOfSuit[fs] : oneOfSuit[fs]) fix(players[i]);
+      }
+      break;  // five cards hold at most one suit of three
+    }
+  };
+
+  int completions = 0;
+  if (extras == 2) {
+    for (int i = 0; i < restCount; ++i) {
+      const int a = rest[i];
+      const std::uint64_t ka = knownKey + CardKey(a), ba = knownBits | CardBit(a);
+      for (int j = i + 1; j < restCount; ++j) {
+        const int cards[2] = {a, rest[j]};
+        play(ka + CardKey(rest[j]), ba | CardBit(rest[j]), RankClass(a % 13 + 2, rest[j] % 13 + 2),
+             cards);
+        ++completions;
+      }
+    }
+  } else {
+    for (int i = 0; i < restCount; ++i) {
+      const int cards[1] = {rest[i]};
+      play(knownKey + CardKey(rest[i]), knownBits | CardBit(rest[i]), rest[i] % 13, cards);
+      ++completions;
+    }
+  }
+
+  // Each holding: its class's counts less the completions holding one of its cards (on the
+  // flop the one holding both was taken off twice and is put back once), plus its flush fixes.
+  std::array<int, 52> boardsWith{};  // completions holding the card
+  for (int i = 0; i < restCount; ++i) boardsWith[rest[i]] = extras == 2 ? restCount - 1 : extras;
+  ShowdownTally total;
+  for (const Player& p : players) {
+    std::int64_t wins = classWins[p.Slot] - cardWins[p.Card1][p.Slot] - cardWins[p.Card2][p.Slot];
+    std::int64_t ties = classTies[p.Slot] - cardTies[p.Card1][p.Slot] - cardTies[p.Card2][p.Slot];
+    std::int64_t boards = completions - boardsWith[p.Card1] - boardsWith[p.Card2];
+    if (extras == 2 && boardsWith[p.Card1] > 0 && boardsWith[p.Card2] > 0) {
+      const std::uint64_t key = knownKey + CardKey(p.Card1) + CardKey(p.Card2);
+      const std::uint64_t bits = knownBits | CardBit(p.Card1) | CardBit(p.Card2);
+      const HandValue mine = t.Value(key + myKey, bits | myBits);
+      const HandValue asClass = t.RankValue(static_cast<std::uint32_t>(key) + classRanks[p.Slot]);
+      wins += mine > asClass;
+      ties += mine == asClass;
+      ++boards;
+    }
+    wins += p.FixWins;
+    ties += p.FixTies;
+    const ShowdownTally h{wins, ties, boards - wins - ties};
+    if (!perHolding.empty()) perHolding[p.Index] = h;
+    total.Wins += h.Wins;
+    total.Ties += h.Ties;
+    total.Losses += h.Losses;
+  }
+  return total;
+}
+
+}  // namespace dv
