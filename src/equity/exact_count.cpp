@@ -23,12 +23,25 @@ constexpr int MaxSlots = 96;
 using Row = std::array<std::int16_t, MaxSlots>;
 
 struct Player {
-  int Index;                              // in the holding list
-  int Card1, Card2;                       // 0..51
-  int Slot;                               // its rank class's slot among the classes present
-  std::uint64_t Dead;                     // bits of its two cards
-  std::uint64_t Bits;                     // its two CardBits
-  std::int64_t FixWins = 0, FixTies = 0;  // flush boards: the real result less the class's
+  int Index;           // in the holding list
+  int Card1, Card2;    // 0..51
+  int Slot;            // its rank class's slot among the classes present
+  std::uint64_t Dead;  // bits of its two cards
+};
+
+// The holdings that may flush in one suit, laid out for the flush-board loop: needs 0, 1 or 2
+// hole cards of the suit as the board holds 5, 4 or 3 of it.
+struct FlushCandidates {
+  std::vector<std::uint64_t> Dead;
+  std::vector<std::uint16_t> SuitRanks;  // its cards of the suit as 13 rank bits
+  std::vector<std::uint8_t> Slot;
+  std::vector<int> Player;
+  void Add(std::uint64_t dead, std::uint16_t ranks, int slot, int player) {
+    Dead.push_back(dead);
+    SuitRanks.push_back(ranks);
+    Slot.push_back(static_cast<std::uint8_t>(slot));
+    Player.push_back(player);
+  }
 };
 
 }  // namespace
@@ -87,24 +100,31 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
       slot = slots++;
       classRanks[slot] = RankKeys[h.Rank1 - 2] + RankKeys[h.Rank2 - 2];
     }
-    players.push_back({i, c1, c2, slot, dead, CardBit(c1) | CardBit(c2)});
+    players.push_back({i, c1, c2, slot, dead});
   }
-  // Holdings by suit: both cards of it, at least one card of it (for flushes needing two or one
-  // hole cards).
-  std::array<std::vector<int>, 4> bothOfSuit, oneOfSuit;
-  for (int p = 0; p < static_cast<int>(players.size()); ++p) {
-    const int s1 = players[p].Card1 / 13, s2 = players[p].Card2 / 13;
-    if (s1 == s2) bothOfSuit[s1].push_back(p);
-    oneOfSuit[s1].push_back(p);
-    if (s2 != s1) oneOfSuit[s2].push_back(p);
+  const int extras = 5 - knownCount;
+  // Per suit and board count of it (3, 4, 5) the holdings that flush with it, built only for
+  // the counts the completions can reach.
+  std::array<std::array<FlushCandidates, 3>, 4> flushers;
+  for (int s = 0; s < 4; ++s) {
+    const int most = static_cast<int>((knownKey - HandKeyStart) >> (32 + 4 * s) & 15) + extras;
+    if (most < 3) continue;
+    for (int p = 0; p < static_cast<int>(players.size()); ++p) {
+      const Player& q = players[p];
+      const int held = (q.Card1 / 13 == s) + (q.Card2 / 13 == s);
+      const auto ranks = static_cast<std::uint16_t>((q.Card1 / 13 == s ? 1u << q.Card1 % 13 : 0) |
+                                                    (q.Card2 / 13 == s ? 1u << q.Card2 % 13 : 0));
+      for (int onBoard = std::max(3, 5 - held); onBoard <= std::min(5, most); ++onBoard)
+        flushers[s][onBoard - 3].Add(q.Dead, ranks, q.Slot, p);
+    }
   }
+  std::vector<std::int32_t> fixWins(players.size()), fixTies(players.size());
 
   // The cards still to come, and the completions: two of them on the flop, one on the turn.
   std::array<int, 52> rest;
   int restCount = 0;
   for (int c = 0; c < 52; ++c)
     if (!((knownDead | myDead) >> c & 1)) rest[restCount++] = c;
-  const int extras = 5 - knownCount;
 
   Row classWins{}, classTies{};
   std::array<Row, 52> cardWins{}, cardTies{};  // over the completions holding that card
@@ -151,18 +171,14 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
       if (onBoard < 3) continue;
       std::uint64_t extraDead = 0;
       for (int e = 0; e < extras; ++e) extraDead |= 1ull << cards[e];
-      auto fix = [&](Player& p) {
-        if (p.Dead & extraDead) return;
-        const auto theirs =
-            static_cast<std::int16_t>(t.FlushValues[((bits | p.Bits) >> (16 * fs)) & 0x1FFF]);
-        const std::int16_t asClass = values[p.Slot];
-        p.FixWins += (mine > theirs) - (mine > asClass);
-        p.FixTies += (mine == theirs) - (mine == asClass);
-      };
-      if (onBoard == 5) {
-        for (Player& p : players) fix(p);
-      } else {
-        for (const int i : onBoard == 3 ? bothOfSuit[fs] : oneOfSuit[fs]) fix(players[i]);
+      const unsigned boardRanks = static_cast<unsigned>(bits >> (16 * fs)) & 0x1FFF;
+      const FlushCandidates& f = flushers[fs][onBoard - 3];
+      for (std::size_t k = 0; k < f.Dead.size(); ++k) {
+        if (f.Dead[k] & extraDead) continue;
+        const auto theirs = static_cast<std::int16_t>(t.FlushValues[boardRanks | f.SuitRanks[k]]);
+        const std::int16_t asClass = values[f.Slot[k]];
+        fixWins[f.Player[k]] += (mine > theirs) - (mine > asClass);
+        fixTies[f.Player[k]] += (mine == theirs) - (mine == asClass);
       }
       break;  // five cards hold at most one suit of three
     }
@@ -193,7 +209,8 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
   std::array<int, 52> boardsWith{};  // completions holding the card
   for (int i = 0; i < restCount; ++i) boardsWith[rest[i]] = extras == 2 ? restCount - 1 : extras;
   ShowdownTally total;
-  for (const Player& p : players) {
+  for (std::size_t k = 0; k < players.size(); ++k) {
+    const Player& p = players[k];
     std::int64_t wins = classWins[p.Slot] - cardWins[p.Card1][p.Slot] - cardWins[p.Card2][p.Slot];
     std::int64_t ties = classTies[p.Slot] - cardTies[p.Card1][p.Slot] - cardTies[p.Card2][p.Slot];
     std::int64_t boards = completions - boardsWith[p.Card1] - boardsWith[p.Card2];
@@ -206,8 +223,8 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
       ties += mine == asClass;
       ++boards;
     }
-    wins += p.FixWins;
-    ties += p.FixTies;
+    wins += fixWins[k];
+    ties += fixTies[k];
     const ShowdownTally h{wins, ties, boards - wins - ties};
     if (!perHolding.empty()) perHolding[p.Index] = h;
     total.Wins += h.Wins;
