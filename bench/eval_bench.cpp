@@ -16,35 +16,49 @@ using dv::CardKey;
 
 struct CardTable {
   std::array<std::uint64_t, 52> Key{}, Bit{};
+  std::array<std::uint8_t, 52> Rank{};  // 0..12
   CardTable() {
-    for (int c = 0; c < 52; ++c) Key[c] = CardKey(c), Bit[c] = CardBit(c);
+    for (int c = 0; c < 52; ++c) Key[c] = CardKey(c), Bit[c] = CardBit(c), Rank[c] = c % 13;
   }
 };
 
-// All 133,784,560 hands, each level of the loop adding one card to its parent's sums.
-void BM_SequentialAllSevenCardHands(benchmark::State& state) {
+// All 133,784,560 hands, each level of the loop adding one card to its parent's sums. The
+// loops run from the highest card down, so the innermost loop, over the lowest card, is about
+// twice as long as the highest card's would be (its cards lie below the second lowest, about
+// 12 of them, rather than above the highest, about 6). The evaluation of each hand is the
+// template's: by Value's rank-sum hash, or finished from the rows of the prefixes.
+template <bool ByRows>
+void SequentialAllSevenCardHands(benchmark::State& state) {
   const dv::ExactEvalTables& t = dv::ExactTables();
   const CardTable ct;
   for (auto _ : state) {
     std::uint64_t sum = 0;
-    for (int a = 0; a < 52; ++a) {
-      const std::uint64_t ka = dv::HandKeyStart + ct.Key[a], ba = ct.Bit[a];
-      for (int b = a + 1; b < 52; ++b) {
-        const std::uint64_t kb = ka + ct.Key[b], bb = ba | ct.Bit[b];
-        for (int c = b + 1; c < 52; ++c) {
-          const std::uint64_t kc = kb + ct.Key[c], bc = bb | ct.Bit[c];
-          for (int d = c + 1; d < 52; ++d) {
-            const std::uint64_t kd = kc + ct.Key[d], bd = bc | ct.Bit[d];
-            for (int e = d + 1; e < 52; ++e) {
-              const std::uint64_t ke = kd + ct.Key[e], be = bd | ct.Bit[e];
-              for (int f = e + 1; f < 52; ++f) {
-                const std::uint64_t kf = ke + ct.Key[f], bf = be | ct.Bit[f];
-                if (((kf + dv::OneOfEachSuit) & dv::FlushBits) == 0) {
+    for (int g = 51; g >= 6; --g) {
+      const std::uint64_t kg = dv::HandKeyStart + ct.Key[g], bg = ct.Bit[g];
+      for (int f = g - 1; f >= 5; --f) {
+        const std::uint64_t kf = kg + ct.Key[f], bf = bg | ct.Bit[f];
+        for (int e = f - 1; e >= 4; --e) {
+          const std::uint64_t ke = kf + ct.Key[e], be = bf | ct.Bit[e];
+          for (int d = e - 1; d >= 3; --d) {
+            const std::uint64_t kd = ke + ct.Key[d], bd = be | ct.Bit[d];
+            for (int c = d - 1; c >= 2; --c) {
+              const std::uint64_t kc = kd + ct.Key[c], bc = bd | ct.Bit[c];
+              // Five cards: their row, for the rows of the sixth.
+              const std::uint32_t five = ByRows ? t.SumRow(static_cast<std::uint32_t>(kc)) : 0;
+              for (int b = c - 1; b >= 1; --b) {
+                const std::uint64_t kb = kc + ct.Key[b], bb = bc | ct.Bit[b];
+                if (((kb + dv::OneOfEachSuit) & dv::FlushBits) == 0) {
                   // No suit holds four of these six cards: the seventh cannot make a flush.
-                  for (int g = f + 1; g < 52; ++g)
-                    sum += t.RankValue(static_cast<std::uint32_t>(kf + ct.Key[g]));
+                  if constexpr (ByRows) {
+                    const dv::HandValue* row =
+                        t.SeventhCardValuesOf(t.SixthCardRow(five, ct.Rank[b]));
+                    for (int a = 0; a < b; ++a) sum += row[ct.Rank[a]];
+                  } else {
+                    for (int a = 0; a < b; ++a)
+                      sum += t.RankValue(static_cast<std::uint32_t>(kb + ct.Key[a]));
+                  }
                 } else {
-                  for (int g = f + 1; g < 52; ++g) sum += t.Value(kf + ct.Key[g], bf | ct.Bit[g]);
+                  for (int a = 0; a < b; ++a) sum += t.Value(kb + ct.Key[a], bb | ct.Bit[a]);
                 }
               }
             }
@@ -53,10 +67,20 @@ void BM_SequentialAllSevenCardHands(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(sum);
+    // The sum of all values, the same for both ways of evaluating.
+    state.counters["value_sum"] = static_cast<double>(sum);
   }
   state.SetItemsProcessed(state.iterations() * 133784560LL);
 }
-BENCHMARK(BM_SequentialAllSevenCardHands)->Unit(benchmark::kMillisecond);
+// Prefix rows: the five cards' row found once, each sixth card's row one load, each seventh
+// card's value one more.
+BENCHMARK(SequentialAllSevenCardHands<true>)
+    ->Name("BM_SequentialAllSevenCardHands")
+    ->Unit(benchmark::kMillisecond);
+// Every hand through Value's rank-sum hash.
+BENCHMARK(SequentialAllSevenCardHands<false>)
+    ->Name("BM_SequentialAllSevenCardHandsByValue")
+    ->Unit(benchmark::kMillisecond);
 
 // A million random hands, keys summed beforehand: every evaluation lands somewhere new.
 void BM_RandomSevenCardHands(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "eval/exact_eval.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace dv {
@@ -175,6 +176,27 @@ std::unique_ptr<ExactEvalTables> BuildExactTables() {
       t.RankValues[(guess ^ d) & T::SlotMask] = value;
     }
   }
+
+  // The rows, numbered in the order the multisets come: six-card rows first, so that each
+  // five-card row can name the six-card rows it leads to.
+  int sixRows = 0, fiveRows = 0;
+  ForEachRankMultiset([&](const std::array<int, 13>& counts, std::uint32_t sum) {
+    if (std::accumulate(counts.begin(), counts.end(), 0) != 6) return;
+    t.SumRows[t.Slot(sum)] = static_cast<std::uint16_t>(sixRows);
+    for (int r = 0; r < 13; ++r)
+      t.SeventhCardValues[static_cast<std::size_t>(sixRows) * 13 + r] =
+          counts[r] < 4 ? t.RankValue(sum + RankKeys[r]) : 0;
+    ++sixRows;
+  });
+  ForEachRankMultiset([&](const std::array<int, 13>& counts, std::uint32_t sum) {
+    if (std::accumulate(counts.begin(), counts.end(), 0) != 5) return;
+    t.SumRows[t.Slot(sum)] = static_cast<std::uint16_t>(fiveRows);
+    for (int r = 0; r < 13; ++r)
+      t.SixthCardRows[static_cast<std::size_t>(fiveRows) * 13 + r] =
+          counts[r] < 4 ? static_cast<std::uint16_t>(t.SumRow(sum + RankKeys[r])) : 0;
+    ++fiveRows;
+  });
+  if (sixRows != T::SixCardRankSets || fiveRows != T::FiveCardRankSets) return nullptr;
   return tables;
 }
 

@@ -83,6 +83,18 @@ struct ExactEvalTables {
   std::array<HandValue, 8192> FlushValues{};  // by the 13 rank bits of the flush suit
   // First value of each category; the category of v is the last one whose start is <= v.
   std::array<HandValue, HandCategoryCount> CategoryStart{};
+  // For enumerations that add cards one at a time: every multiset of five ranks (6,175) and of
+  // six ranks (18,395), each rank at most four times, has a row of 13 entries, one per rank of
+  // a further card (2 + i). A five-card row gives the six-card row of the hand with that card
+  // (SixthCardRows), a six-card row the non-flush value of the seven cards (SeventhCardValues;
+  // entries for a fifth card of a rank are 0 and never read by a real hand). SumRows holds the
+  // row of a five- or six-card rank sum on the sum's own slot of RankValues, so one RankValue's
+  // worth of work finds a row and every card added afterwards costs one load.
+  static constexpr int FiveCardRankSets = 6175;
+  static constexpr int SixCardRankSets = 18395;
+  std::array<std::uint16_t, 1u << SlotBits> SumRows{};
+  std::array<std::uint16_t, FiveCardRankSets * 13> SixthCardRows{};
+  std::array<HandValue, SixCardRankSets * 13> SeventhCardValues{};
 
   // Value of a 5- to 7-card hand from its summed key (HandKeyStart + the CardKeys) and its
   // CardBits. Unchecked: the cards must be distinct and number 5 to 7.
@@ -97,9 +109,24 @@ struct ExactEvalTables {
   }
   // Value of a non-flush hand from its rank sum alone (5 to 7 ranks, each at most 4 times).
   [[nodiscard]] HandValue RankValue(std::uint32_t rankSum) const {
+    return RankValues[Slot(rankSum)];
+  }
+  // The row of a five- or six-card hand from its rank sum (5 or 6 ranks, each at most 4 times).
+  [[nodiscard]] std::uint32_t SumRow(std::uint32_t rankSum) const { return SumRows[Slot(rankSum)]; }
+  // The six-card row of a five-card row with one more card of rank r + 2 (r 0..12).
+  [[nodiscard]] std::uint32_t SixthCardRow(std::uint32_t fiveCardRow, int r) const {
+    return SixthCardRows[fiveCardRow * 13 + static_cast<unsigned>(r)];
+  }
+  // The non-flush values of a six-card row's seven-card hands: entry r for a seventh card of
+  // rank r + 2.
+  [[nodiscard]] const HandValue* SeventhCardValuesOf(std::uint32_t sixCardRow) const {
+    return &SeventhCardValues[sixCardRow * 13];
+  }
+  // The slot of a rank sum of 5 to 7 ranks in RankValues (and SixCardRows).
+  [[nodiscard]] std::uint32_t Slot(std::uint32_t rankSum) const {
     const std::uint64_t h = rankSum * HashMultiplier;
     const auto guess = static_cast<std::uint32_t>(h >> 20);
-    return RankValues[(guess ^ Displacements[h >> (64 - BucketBits)]) & SlotMask];
+    return (guess ^ Displacements[h >> (64 - BucketBits)]) & SlotMask;
   }
 };
 

@@ -38,6 +38,9 @@ bool Write(const std::filesystem::path& path, const dv::ExactEvalTables& t) {
     WriteArray(out, "RankValues", t.RankValues);
     WriteArray(out, "FlushValues", t.FlushValues);
     WriteArray(out, "CategoryStart", t.CategoryStart);
+    WriteArray(out, "SumRows", t.SumRows);
+    WriteArray(out, "SixthCardRows", t.SixthCardRows);
+    WriteArray(out, "SeventhCardValues", t.SeventhCardValues);
     out << "};\n";
     out.flush();
     if (!out) return false;

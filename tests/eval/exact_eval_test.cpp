@@ -49,6 +49,43 @@ TEST(ExactEval, CarriedTablesEqualAFreshConstruction) {
   ExpectSameTable("RankValues", carried.RankValues, built->RankValues);
   ExpectSameTable("FlushValues", carried.FlushValues, built->FlushValues);
   ExpectSameTable("CategoryStart", carried.CategoryStart, built->CategoryStart);
+  ExpectSameTable("SumRows", carried.SumRows, built->SumRows);
+  ExpectSameTable("SixthCardRows", carried.SixthCardRows, built->SixthCardRows);
+  ExpectSameTable("SeventhCardValues", carried.SeventhCardValues, built->SeventhCardValues);
+}
+
+TEST(ExactEval, RowsAddCardsAsTheRankSumsDo) {
+  // Every multiset of five and of six ranks (each at most four times) and every further rank:
+  // a five-card row leads to the row of the six-card sum, a six-card row holds the values.
+  const ExactEvalTables& t = ExactTables();
+  std::array<int, 13> counts{};
+  int multisets[2] = {};
+  auto walk = [&](auto& self, int rank, int left, int cards, std::uint32_t sum) -> void {
+    if (left == 0) {
+      ++multisets[cards - 5];
+      for (int r = 0; r < 13; ++r) {
+        if (counts[r] == 4) continue;
+        if (cards == 5) {
+          ASSERT_EQ(t.SixthCardRow(t.SumRow(sum), r), t.SumRow(sum + RankKeys[r]))
+              << sum << " " << r;
+        } else {
+          ASSERT_EQ(t.SeventhCardValuesOf(t.SumRow(sum))[r], t.RankValue(sum + RankKeys[r]))
+              << sum << " " << r;
+        }
+      }
+      return;
+    }
+    if (rank == 13) return;
+    for (int c = 0; c <= std::min(4, left); ++c) {
+      counts[rank] = c;
+      self(self, rank + 1, left - c, cards, sum + c * RankKeys[rank]);
+    }
+    counts[rank] = 0;
+  };
+  walk(walk, 0, 5, 5, 0);
+  walk(walk, 0, 6, 6, 0);
+  EXPECT_EQ(multisets[0], ExactEvalTables::FiveCardRankSets);
+  EXPECT_EQ(multisets[1], ExactEvalTables::SixCardRankSets);
 }
 
 struct CategoryCase {
