@@ -47,9 +47,11 @@ struct FlushCandidates {
 }  // namespace
 
 ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
-                                  const HoldingList& list, std::span<ShowdownTally> perHolding) {
+                                  const HoldingList& list, std::span<ShowdownTally> perHolding,
+                                  std::span<ShowdownTally> byNextCard) {
   const ExactEvalTables& t = ExactTables();
   for (ShowdownTally& h : perHolding) h = {};
+  for (ShowdownTally& n : byNextCard) n = {};
   const int knownCount = board.Stage >= 3 ? 5 : board.Stage == 2 ? 4 : 3;
   std::uint64_t knownKey = HandKeyStart, knownBits = 0, knownDead = 0;
   for (int i = 0; i < knownCount; ++i) {
@@ -120,6 +122,18 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
   }
   std::vector<std::int32_t> fixWins(players.size()), fixTies(players.size());
 
+  // For the counts by next card: the players per class and per card.
+  const bool byNext = !byNextCard.empty();
+  Row classPlayers{};
+  std::array<std::vector<int>, 52> byCard;
+  if (byNext) {
+    for (int p = 0; p < static_cast<int>(players.size()); ++p) {
+      ++classPlayers[players[p].Slot];
+      byCard[players[p].Card1].push_back(p);
+      if (players[p].Card2 != players[p].Card1) byCard[players[p].Card2].push_back(p);
+    }
+  }
+
   // The cards still to come, and the completions: two of them on the flop, one on the turn.
   std::array<int, 52> rest;
   int restCount = 0;
@@ -162,6 +176,28 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
       }
     }
 
+    // The board's own counts, for the next-card counts: every player by its class, less the
+    // players holding one of the completion's cards, plus the flush fixes below.
+    std::int32_t boardWins = 0, boardTies = 0, boardPlayers = 0;
+    std::uint64_t extraDead = 0;
+    for (int e = 0; e < extras; ++e) extraDead |= 1ull << cards[e];
+    if (byNext) {
+      for (int s = 0; s < width; ++s) {
+        boardWins += (mine > values[s]) * classPlayers[s];
+        boardTies += (mine == values[s]) * classPlayers[s];
+      }
+      boardPlayers = static_cast<std::int32_t>(players.size());
+      for (int e = 0; e < extras; ++e)
+        for (const int p : byCard[cards[e]]) {
+          // A player holding both cards is taken off with the first.
+          if (e == 1 && (players[p].Dead >> cards[0] & 1)) continue;
+          const std::int16_t v = values[players[p].Slot];
+          boardWins -= mine > v;
+          boardTies -= mine == v;
+          --boardPlayers;
+        }
+    }
+
     // A suit with three or more board cards: the holdings with enough cards of it flush (two
     // with three on the board, one with four, none with five), and a flush is the hand's value
     // (it rules out a full house or quads among seven cards).
@@ -169,18 +205,28 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
     for (int fs = 0; fs < 4; ++fs) {
       const int onBoard = static_cast<int>(suitCounts >> (32 + 4 * fs) & 15);
       if (onBoard < 3) continue;
-      std::uint64_t extraDead = 0;
-      for (int e = 0; e < extras; ++e) extraDead |= 1ull << cards[e];
       const unsigned boardRanks = static_cast<unsigned>(bits >> (16 * fs)) & 0x1FFF;
       const FlushCandidates& f = flushers[fs][onBoard - 3];
       for (std::size_t k = 0; k < f.Dead.size(); ++k) {
         if (f.Dead[k] & extraDead) continue;
         const auto theirs = static_cast<std::int16_t>(t.FlushValues[boardRanks | f.SuitRanks[k]]);
         const std::int16_t asClass = values[f.Slot[k]];
-        fixWins[f.Player[k]] += (mine > theirs) - (mine > asClass);
-        fixTies[f.Player[k]] += (mine == theirs) - (mine == asClass);
+        const int dw = (mine > theirs) - (mine > asClass),
+                  dt = (mine == theirs) - (mine == asClass);
+        fixWins[f.Player[k]] += dw;
+        fixTies[f.Player[k]] += dt;
+        boardWins += dw;
+        boardTies += dt;
       }
       break;  // five cards hold at most one suit of three
+    }
+    if (byNext) {
+      for (int e = 0; e < extras; ++e) {
+        ShowdownTally& n = byNextCard[cards[e]];
+        n.Wins += boardWins;
+        n.Ties += boardTies;
+        n.Losses += boardPlayers - boardWins - boardTies;
+      }
     }
   };
 

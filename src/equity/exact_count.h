@@ -28,8 +28,11 @@ struct ShowdownTally {
 // (Stage 1..3; the stage's cards are read), each holding on the boards that leave its two
 // cards free. A live holding sharing a card with the stage's board cards counts nothing.
 // perHolding, when not empty, has list.Count entries and gets each holding's counts (zero for
-// dead ones). Returns the totals, the sum over the holdings.
+// dead ones). byNextCard, when not empty, has 52 entries and gets by CardIndex the showdowns of
+// the completions holding that card (on a flop the turn equity of the board with it, on a turn
+// the river equity; all zero on the river). Returns the totals, the sum over the holdings.
 ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
-                                  const HoldingList& list, std::span<ShowdownTally> perHolding);
+                                  const HoldingList& list, std::span<ShowdownTally> perHolding,
+                                  std::span<ShowdownTally> byNextCard = {});
 
 }  // namespace dv

@@ -1,11 +1,12 @@
 // The exact enumeration by rank class against playing every showdown one by one with
-// CompareExact: per holding, on random spots heavy in one suit (flush boards of three to five
-// cards, straight flushes), holdings in either card order, some marked dead, some sharing a
-// card with the hand.
+// CompareExact: per holding and per next card, on random spots heavy in one suit (flush boards of
+// three to five cards, straight flushes), holdings in either card order, some marked dead, some
+// sharing a card with the hand.
 #include "equity/exact_count.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,9 +17,10 @@
 namespace dv {
 namespace {
 
-// Every completion of the board, one showdown at a time.
-std::vector<ShowdownTally> OneByOne(const Holding& me, const Board& board,
-                                    const HoldingList& list) {
+// Every completion of the board, one showdown at a time: per holding, and per card of the
+// completion (byNext, 52 entries).
+std::vector<ShowdownTally> OneByOne(const Holding& me, const Board& board, const HoldingList& list,
+                                    std::array<ShowdownTally, 52>& byNext) {
   const RemainingCards rest = GetRemainingCards(me, board);
   std::vector<Board> boards;
   if (board.Stage == 3) boards.push_back(board);
@@ -48,7 +50,12 @@ std::vector<ShowdownTally> OneByOne(const Holding& me, const Board& board,
         onBoard = onBoard || c == CardValue{h.Rank1, h.Suit1} || c == CardValue{h.Rank2, h.Suit2};
       if (onBoard) continue;
       const ExactShowdown e = CompareExact(me, h, b);
-      ++(e.UserWins ? out[k].Wins : e.HoldingWins ? out[k].Losses : out[k].Ties);
+      auto add = [&](ShowdownTally& n) {
+        ++(e.UserWins ? n.Wins : e.HoldingWins ? n.Losses : n.Ties);
+      };
+      add(out[k]);
+      for (int c = 2 + board.Stage; c < 5; ++c)
+        add(byNext[CardIndex(b.Cards[c].Rank, b.Cards[c].Suit)]);
     }
   }
   return out;
@@ -100,8 +107,13 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
     SCOPED_TRACE(spot);
 
     std::vector<ShowdownTally> per(static_cast<std::size_t>(list.Count));
-    const ShowdownTally total = CountExactShowdowns(me, board, list, per);
-    const std::vector<ShowdownTally> expected = OneByOne(me, board, list);
+    std::array<ShowdownTally, 52> next, expectedNext{};
+    const ShowdownTally total = CountExactShowdowns(me, board, list, per, next);
+    const std::vector<ShowdownTally> expected = OneByOne(me, board, list, expectedNext);
+    for (int c = 0; c < 52; ++c)
+      ASSERT_EQ((std::array{next[c].Wins, next[c].Ties, next[c].Losses}),
+                (std::array{expectedNext[c].Wins, expectedNext[c].Ties, expectedNext[c].Losses}))
+          << "next card " << CardText(c % 13 + 2, c / 13);
     ShowdownTally sum;
     for (int k = 0; k < list.Count; ++k) {
       ASSERT_EQ((std::array{per[k].Wins, per[k].Ties, per[k].Losses}),
