@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "equity/exact_count.h"
 #include "eval/exact_eval.h"
 
 namespace dv {
@@ -30,47 +31,9 @@ WindowRange WindowsOf(const BoardRecord& record) {
                                   : WindowRange{record.FirstWindow, record.LastWindow};
 }
 
-// A live holding, ready for the board loop.
-struct Player {
-  Holding Hand;
-  std::uint64_t Dead = 0;  // bits 0..51 of its two cards
-  std::uint64_t Key = 0;   // its two CardKeys
-  std::uint64_t Bits = 0;  // its two CardBits
-  int RankPair = 0;        // (Rank1 - 2) * 13 + Rank2 - 2: slot of its per-board rank results
-};
-
-std::vector<Player> LivePlayers(const HoldingList& list) {
-  std::vector<Player> out;
-  for (int i = 0; i < list.Count; ++i) {
-    const Holding& h = list.Holdings[i];
-    if (!h.Live) continue;
-    const int a = CardIndex(h.Rank1, h.Suit1), b = CardIndex(h.Rank2, h.Suit2);
-    out.push_back({h, (1ull << a) | (1ull << b), CardKey(a) + CardKey(b), CardBit(a) | CardBit(b),
-                   (h.Rank1 - 2) * 13 + h.Rank2 - 2});
-  }
-  return out;
-}
-
-// The distinct rank pairs among the players: per board only these need rank results.
-std::vector<int> RankPairsOf(const std::vector<Player>& players) {
-  std::array<bool, 169> seen{};
-  std::vector<int> out;
-  for (const Player& p : players)
-    if (!seen[p.RankPair]) seen[p.RankPair] = true, out.push_back(p.RankPair);
-  return out;
-}
-
 struct Counters {
   std::int64_t Wins = 0, Ties = 0, Losses = 0;
 };
-
-// The list entries of the live holdings, in the order LivePlayers keeps them.
-std::vector<int> LiveEntries(const HoldingList& list) {
-  std::vector<int> out;
-  for (int i = 0; i < list.Count; ++i)
-    if (list.Holdings[i].Live) out.push_back(i);
-  return out;
-}
 
 // What an enumeration asked for its detail collects besides the totals: each player's own
 // showdowns, and each record's under the cards that were dealt to complete it.
@@ -94,79 +57,6 @@ struct DetailSink {
       c.Losses += after.Losses - before.Losses;
     }
   }
-};
-
-// Exact showdowns: plays every player against the user's hand on each record (holding loop
-// inside the board loop, so the per-board work is done once per board).
-class ExactTable {
- public:
-  ExactTable(const Holding& myHand, const HoldingList& list)
-      : players_(LivePlayers(list)),
-        entries_(LiveEntries(list)),
-        rankPairs_(RankPairsOf(players_)) {
-    const int a = CardIndex(myHand.Rank1, myHand.Suit1), b = CardIndex(myHand.Rank2, myHand.Suit2);
-    myKey_ = CardKey(a) + CardKey(b);
-    myBits_ = CardBit(a) | CardBit(b);
-  }
-
-  // With PerPlayer, each player's own showdowns are added to tally (indexed like players()).
-  template <bool PerPlayer = false>
-  void Play(const BoardRecord& record, Counters& n, std::uint64_t* tally = nullptr) {
-    const ExactEvalTables& t = ExactTables();
-    std::uint64_t boardKey = HandKeyStart, boardBits = 0, boardDead = 0;
-    for (const CardValue& c : record.Cards) {
-      const int i = Index(c);
-      boardKey += CardKey(i);
-      boardBits |= CardBit(i);
-      boardDead |= 1ull << i;
-    }
-    const HandValue mine = t.Value(boardKey + myKey_, boardBits | myBits_);
-    // A holding's rank-only value depends on its two ranks alone.
-    std::array<HandValue, 169> rankValue;
-    for (const int rp : rankPairs_)
-      rankValue[rp] =
-          t.RankValue(static_cast<std::uint32_t>(boardKey) + RankKeys[rp / 13] + RankKeys[rp % 13]);
-    const int fs = record.FlushSuit;
-    const std::uint64_t suitShift = fs >= 0 ? 16u * static_cast<unsigned>(fs) : 0;
-    if constexpr (PerPlayer) {
-      // The totals in locals: the tally words could alias them and keep them out of registers.
-      std::int64_t wins = 0, ties = 0, losses = 0;
-      for (std::size_t i = 0; i < players_.size(); ++i) {
-        const Player& p = players_[i];
-        if (p.Dead & boardDead) continue;
-        HandValue theirs = rankValue[p.RankPair];
-        if (fs >= 0 && ((boardKey + p.Key) & FlushBits))
-          theirs = t.FlushValues[((boardBits | p.Bits) >> suitShift) & 0x1FFF];
-        const bool win = mine > theirs, loss = mine < theirs;
-        wins += win;
-        losses += loss;
-        ties += !win && !loss;
-        tally[i] += TallyShown + (win ? TallyWin : 0) + (loss ? TallyLoss : 0);
-      }
-      n.Wins += wins;
-      n.Ties += ties;
-      n.Losses += losses;
-      return;
-    }
-    for (const Player& p : players_) {
-      if (p.Dead & boardDead) continue;
-      HandValue theirs = rankValue[p.RankPair];
-      // A flush rules out a full house or quads among seven cards, so it is the hand's value.
-      if (fs >= 0 && ((boardKey + p.Key) & FlushBits))
-        theirs = t.FlushValues[((boardBits | p.Bits) >> suitShift) & 0x1FFF];
-      n.Wins += mine > theirs;
-      n.Ties += mine == theirs;
-      n.Losses += mine < theirs;
-    }
-  }
-
-  [[nodiscard]] const std::vector<int>& Entries() const { return entries_; }
-
- private:
-  std::vector<Player> players_;
-  std::vector<int> entries_;  // each player's index in the holding list
-  std::vector<int> rankPairs_;
-  std::uint64_t myKey_ = 0, myBits_ = 0;
 };
 
 // Every classic finding of one hand on a record (all five cards).
@@ -480,14 +370,6 @@ EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& cap
   return EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
 }
 
-Counters CountExact(const Holding& myHand, const std::vector<BoardRecord>& records,
-                    const HoldingList& list) {
-  Counters n;
-  ExactTable table(myHand, list);
-  for (const BoardRecord& r : records) table.Play(r, n);
-  return n;
-}
-
 Counters CountClassic(const Holding& myHand, const std::vector<BoardRecord>& records,
                       const HoldingList& list) {
   Counters n;
@@ -496,12 +378,26 @@ Counters CountClassic(const Holding& myHand, const std::vector<BoardRecord>& rec
   return n;
 }
 
-EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& records,
-                       const HoldingList& list, ShowdownMode mode, const CaptionHook& caption) {
+// The board with only the given stage's cards read.
+Board AtStage(const Board& board, int stage) {
+  Board b = board;
+  b.Stage = stage;
+  return b;
+}
+
+// Exact showdowns need no board records: the rank-class enumeration deals its own boards.
+EquityResult EnumerateExact(const Holding& myHand, const Board& board, const HoldingList& list,
+                            const CaptionHook& caption) {
   if (caption) caption(CaptionCalculating);
-  const Counters n = mode == ShowdownMode::Exact ? CountExact(myHand, records, list)
-                                                 : CountClassic(myHand, records, list);
-  return Finish(n, mode, caption);
+  const ShowdownTally n = CountExactShowdowns(myHand, board, list, {});
+  if (caption) caption(CaptionCalcEquity);
+  return EquityFromCounts(n.Wins, n.Ties, n.Losses, ShowdownMode::Exact);
+}
+
+EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& records,
+                       const HoldingList& list, const CaptionHook& caption) {
+  if (caption) caption(CaptionCalculating);
+  return Finish(CountClassic(myHand, records, list), ShowdownMode::Classic, caption);
 }
 
 EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
@@ -528,6 +424,22 @@ EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
 
 EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const HoldingList& list,
                               ShowdownMode mode, bool byHolding) {
+  if (mode == ShowdownMode::Exact) {
+    std::vector<ShowdownTally> perHolding(
+        byHolding ? static_cast<std::size_t>(std::max(list.Count, 0)) : 0);
+    std::array<ShowdownTally, 52> byCard;
+    const ShowdownTally n = CountExactShowdowns(myHand, board, list, perHolding, byCard);
+    EquityDetail d;
+    d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
+    auto counts = [](const ShowdownTally& t) {
+      return HoldingCounts{static_cast<std::int32_t>(t.Wins), static_cast<std::int32_t>(t.Ties),
+                           static_cast<std::int32_t>(t.Losses)};
+    };
+    d.ByHolding.reserve(perHolding.size());
+    for (const ShowdownTally& t : perHolding) d.ByHolding.push_back(counts(t));
+    for (std::size_t c = 0; c < 52; ++c) d.ByNextCard[c] = counts(byCard[c]);
+    return d;
+  }
   std::vector<BoardRecord> records;
   DetailSink sink;
   if (board.Stage == 1) {
@@ -547,19 +459,6 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
     records.push_back(MakeRecord(board, board.Cards[3], board.Cards[4]));
   }
   Counters n;
-  if (mode == ShowdownMode::Exact) {
-    ExactTable table(myHand, list);
-    if (byHolding) sink.Players.assign(table.Entries().size(), 0);
-    for (const BoardRecord& r : records) {
-      const Counters before = n;
-      if (byHolding)
-        table.Play<true>(r, n, sink.Players.data());
-      else
-        table.Play(r, n);
-      sink.AddRecord(r, before, n);
-    }
-    return DetailOf(list, table.Entries(), sink, n, mode, byHolding);
-  }
   ClassicTable table(myHand, list);
   if (byHolding) sink.Players.assign(table.Entries().size(), 0);
   table.PlayAll(records, n, &sink);
@@ -656,33 +555,33 @@ ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
 
 EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                             ShowdownMode mode, const CaptionHook& caption) {
-  Board flop = board;
-  flop.Stage = 1;
+  const Board flop = AtStage(board, 1);
+  if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, flop, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, flop);
   std::vector<BoardRecord> records;
   records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
   for (int i = 0; i < rest.Count; ++i)
     for (int j = i + 1; j < rest.Count; ++j)
       records.push_back(MakeRecord(board, rest.Cards[i], rest.Cards[j]));
-  return Enumerate(myHand, records, list, mode, caption);
+  return Enumerate(myHand, records, list, caption);
 }
 
 EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                             ShowdownMode mode, const CaptionHook& caption) {
-  Board turn = board;
-  turn.Stage = 2;
+  const Board turn = AtStage(board, 2);
+  if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, turn, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, turn);
   std::vector<BoardRecord> records;
   records.reserve(static_cast<std::size_t>(rest.Count));
   for (int i = 0; i < rest.Count; ++i)
     records.push_back(MakeRecord(board, board.Cards[3], rest.Cards[i]));
-  return Enumerate(myHand, records, list, mode, caption);
+  return Enumerate(myHand, records, list, caption);
 }
 
 EquityResult CalcRiverEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                              ShowdownMode mode, const CaptionHook& caption) {
-  return Enumerate(myHand, {MakeRecord(board, board.Cards[3], board.Cards[4])}, list, mode,
-                   caption);
+  if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, AtStage(board, 3), list, caption);
+  return Enumerate(myHand, {MakeRecord(board, board.Cards[3], board.Cards[4])}, list, caption);
 }
 
 }  // namespace dv
