@@ -1,6 +1,7 @@
 // Speed of the equity calculations: AcKd against every holding on Tc8h3s (flop, both
-// showdowns) and on Tc8h3s2d (turn), on the one-suit flop Td8d3d (flushes on most boards, the
-// slow side of the classic showdown), preflop table lookups, and loading the tables.
+// showdowns), on Tc8h3s2d (turn) and Tc8h3s2d5h (river), on the one-suit flop Td8d3d (flushes on
+// most boards, the slow side of the classic showdown), preflop table lookups, and loading the
+// tables.
 #include <benchmark/benchmark.h>
 
 #include "cards/card_input.h"
@@ -30,18 +31,22 @@ dv::Board MakeBoard(const char* text) {
   return b;
 }
 
-enum class Spot { Flop, Turn, OneSuitFlop };
+enum class Spot { Flop, Turn, River, OneSuitFlop };
 
 template <dv::ShowdownMode Mode, Spot Where>
 void BM_Postflop(benchmark::State& state) {
-  constexpr bool Turn = Where == Spot::Turn;
   (void)dv::ExactTables();
-  const dv::Board board = MakeBoard(Turn ? "Tc8h3s2d" : Where == Spot::Flop ? "Tc8h3s" : "Td8d3d");
+  const dv::Board board = MakeBoard(Where == Spot::Turn    ? "Tc8h3s2d"
+                                    : Where == Spot::River ? "Tc8h3s2d5h"
+                                    : Where == Spot::Flop  ? "Tc8h3s"
+                                                           : "Td8d3d");
   const dv::HoldingList range = FullRange(Hand(), board);
   std::int64_t showdowns = 0;
   for (auto _ : state) {
-    const dv::EquityResult r = Turn ? dv::CalcTurnEquity(Hand(), board, range, Mode)
-                                    : dv::CalcFlopEquity(Hand(), board, range, Mode);
+    const dv::EquityResult r = Where == Spot::Turn ? dv::CalcTurnEquity(Hand(), board, range, Mode)
+                               : Where == Spot::River
+                                   ? dv::CalcRiverEquity(Hand(), board, range, Mode)
+                                   : dv::CalcFlopEquity(Hand(), board, range, Mode);
     showdowns = r.Showdowns;
     benchmark::DoNotOptimize(r);
   }
@@ -62,6 +67,12 @@ BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::Turn>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, Spot::Turn>)
     ->Name("TurnFullRangeClassic")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::River>)
+    ->Name("RiverFullRangeExact")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Postflop<dv::ShowdownMode::Classic, Spot::River>)
+    ->Name("RiverFullRangeClassic")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Postflop<dv::ShowdownMode::Exact, Spot::OneSuitFlop>)
     ->Name("OneSuitFlopFullRangeExact")

@@ -60,11 +60,14 @@ struct DetailSink {
 };
 
 // Every classic finding of one hand on a record (all five cards).
-ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record) {
+ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record,
+                             const FlushEval& flush) {
   constexpr int stage = 3;
-  const FlushEval flush = CheckFlush(hand, record);
   return MakeShowdownHand(hand, CheckPairs(hand, record, stage), flush,
                           CheckStraight(hand, record, stage, flush.Flush));
+}
+ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record) {
+  return EvaluateClassic(hand, record, CheckFlush(hand, record));
 }
 
 // Slot 0..90 of an unordered pair of ranks 2..14 in the triangle of a 13 x 13 table (diagonal
@@ -237,16 +240,19 @@ class ClassicTable {
 
   template <bool PerPlayer = false>
   void Play(const BoardRecord& record, Counters& n, std::uint64_t* tally = nullptr) {
-    const ShowdownHand mine = EvaluateClassic(myHand_, record);
-    // Without a flush the user's hand differs within the class at most in FlushRank, which
-    // only a flush against a flush reads.
-    const Winners* winners = &noFlush_;
-    if (mine.Flush) {
-      winners = &Fill(mine, scratch_);
-    } else if (!noFlushReady_) {
-      Fill(mine, noFlush_);
+    // Without a flush the user's hand is the same record on every record of the class: its
+    // pairs and straights read the ranks alone, and FlushRank is 0 without a flush. So it is
+    // evaluated in full only on the class's first such record and where it flushes.
+    const FlushEval myFlush = CheckFlush(myHand_, record);
+    if (!myFlush.Flush && !noFlushReady_) {
+      classMine_ = EvaluateClassic(myHand_, record, myFlush);
+      Fill(classMine_, noFlush_);
       noFlushReady_ = true;
     }
+    const ShowdownHand mine =
+        myFlush.Flush ? EvaluateClassic(myHand_, record, myFlush) : classMine_;
+    const Winners* winners = &noFlush_;
+    if (mine.Flush) winners = &Fill(mine, scratch_);
     const Winners& w = *winners;
     std::uint64_t sum = w.Field;
     std::int64_t shown = static_cast<std::int64_t>(players_.size());
@@ -354,6 +360,7 @@ class ClassicTable {
   std::vector<int> allPlayers_;
   std::array<ShowdownHand, RankPairCount> theirs_{};  // the current class's rank findings
   Winners noFlush_, scratch_;
+  ShowdownHand classMine_;  // the user's hand on the class's records where it makes no flush
   bool noFlushReady_ = false;
 };
 
@@ -364,6 +371,35 @@ BoardRecord MakeRecord(const Board& board, CardValue turn, CardValue river) {
   SetBoardStraightWindows(r);
   return r;
 }
+
+// The records of the board completed by every (turn, river) the callback hands over. The
+// straight windows read the five ranks alone, so they are found once per rank pair of the
+// dealt cards and copied to the other records of that pair.
+class RecordMaker {
+ public:
+  explicit RecordMaker(const Board& board) : board_(board) {}
+  BoardRecord Make(CardValue turn, CardValue river) {
+    BoardRecord r;
+    r.Cards = {board_.Cards[0], board_.Cards[1], board_.Cards[2], turn, river};
+    SetBoardFlushSuit(r);
+    auto& w = windows_[static_cast<std::size_t>((turn.Rank - 2) * 13 + river.Rank - 2)];
+    if (!w.Ready) {
+      SetBoardStraightWindows(r);
+      w = {true, r.FirstWindow, r.LastWindow};
+    }
+    r.FirstWindow = w.First;
+    r.LastWindow = w.Last;
+    return r;
+  }
+
+ private:
+  struct Windows {
+    bool Ready = false;
+    int First = -1, Last = 0;
+  };
+  Board board_;
+  std::array<Windows, 169> windows_{};
+};
 
 EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& caption) {
   if (caption) caption(CaptionCalcEquity);
@@ -441,6 +477,7 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
     return d;
   }
   std::vector<BoardRecord> records;
+  RecordMaker maker(board);
   DetailSink sink;
   if (board.Stage == 1) {
     Board flop = board;
@@ -448,12 +485,12 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
     records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
     for (int i = 0; i < rest.Count; ++i)
       for (int j = i + 1; j < rest.Count; ++j)
-        records.push_back(MakeRecord(board, rest.Cards[i], rest.Cards[j]));
+        records.push_back(maker.Make(rest.Cards[i], rest.Cards[j]));
     sink.FirstDealt = 3;
   } else if (board.Stage == 2) {
     const RemainingCards rest = GetRemainingCards(myHand, board);
     for (int i = 0; i < rest.Count; ++i)
-      records.push_back(MakeRecord(board, board.Cards[3], rest.Cards[i]));
+      records.push_back(maker.Make(board.Cards[3], rest.Cards[i]));
     sink.FirstDealt = 4;
   } else {
     records.push_back(MakeRecord(board, board.Cards[3], board.Cards[4]));
@@ -559,10 +596,11 @@ EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const Hol
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, flop, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, flop);
   std::vector<BoardRecord> records;
+  RecordMaker maker(board);
   records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
   for (int i = 0; i < rest.Count; ++i)
     for (int j = i + 1; j < rest.Count; ++j)
-      records.push_back(MakeRecord(board, rest.Cards[i], rest.Cards[j]));
+      records.push_back(maker.Make(rest.Cards[i], rest.Cards[j]));
   return Enumerate(myHand, records, list, caption);
 }
 
@@ -572,9 +610,9 @@ EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const Hol
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, turn, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, turn);
   std::vector<BoardRecord> records;
+  RecordMaker maker(board);
   records.reserve(static_cast<std::size_t>(rest.Count));
-  for (int i = 0; i < rest.Count; ++i)
-    records.push_back(MakeRecord(board, board.Cards[3], rest.Cards[i]));
+  for (int i = 0; i < rest.Count; ++i) records.push_back(maker.Make(board.Cards[3], rest.Cards[i]));
   return Enumerate(myHand, records, list, caption);
 }
 
