@@ -122,15 +122,25 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
   }
   std::vector<std::int32_t> fixWins(players.size()), fixTies(players.size());
 
-  // For the counts by next card: the players per class and per card.
+  // For the counts by next card: the players per class, per card and class, and per pair of
+  // cards (a list through pairNext, for a list that holds the same two cards twice).
   const bool byNext = !byNextCard.empty();
   Row classPlayers{};
-  std::array<std::vector<int>, 52> byCard;
+  std::array<Row, 52> cardPlayers{};
+  std::array<int, 52> cardCount{};
+  std::vector<int> pairFirst, pairNext;
   if (byNext) {
+    pairFirst.assign(52 * 52, -1);
+    pairNext.assign(players.size(), -1);
     for (int p = 0; p < static_cast<int>(players.size()); ++p) {
-      ++classPlayers[players[p].Slot];
-      byCard[players[p].Card1].push_back(p);
-      if (players[p].Card2 != players[p].Card1) byCard[players[p].Card2].push_back(p);
+      const Player& q = players[p];
+      ++classPlayers[q.Slot];
+      ++cardPlayers[q.Card1][q.Slot], ++cardCount[q.Card1];
+      if (q.Card2 == q.Card1) continue;
+      ++cardPlayers[q.Card2][q.Slot], ++cardCount[q.Card2];
+      const int pair = std::min(q.Card1, q.Card2) * 52 + std::max(q.Card1, q.Card2);
+      pairNext[p] = pairFirst[pair];
+      pairFirst[pair] = p;
     }
   }
 
@@ -182,20 +192,27 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
     std::uint64_t extraDead = 0;
     for (int e = 0; e < extras; ++e) extraDead |= 1ull << cards[e];
     if (byNext) {
+      // Every class's players less those holding a dealt card; one holding both dealt cards
+      // is taken off twice there and put back once.
+      const std::int16_t* held1 = cardPlayers[cards[0]].data();
+      const std::int16_t* held2 = cardPlayers[cards[extras - 1]].data();
+      const std::int16_t twice = extras == 2 ? 1 : 0;  // on the turn both name the river
       for (int s = 0; s < width; ++s) {
-        boardWins += (mine > values[s]) * classPlayers[s];
-        boardTies += (mine == values[s]) * classPlayers[s];
+        const std::int32_t alive = classPlayers[s] - held1[s] - twice * held2[s];
+        boardWins += (mine > values[s]) * alive;
+        boardTies += (mine == values[s]) * alive;
       }
-      boardPlayers = static_cast<std::int32_t>(players.size());
-      for (int e = 0; e < extras; ++e)
-        for (const int p : byCard[cards[e]]) {
-          // A player holding both cards is taken off with the first.
-          if (e == 1 && (players[p].Dead >> cards[0] & 1)) continue;
+      boardPlayers = static_cast<std::int32_t>(players.size()) - cardCount[cards[0]] -
+                     (extras == 2 ? cardCount[cards[1]] : 0);
+      if (extras == 2) {
+        const int pair = std::min(cards[0], cards[1]) * 52 + std::max(cards[0], cards[1]);
+        for (int p = pairFirst[pair]; p >= 0; p = pairNext[p]) {
           const std::int16_t v = values[players[p].Slot];
-          boardWins -= mine > v;
-          boardTies -= mine == v;
-          --boardPlayers;
+          boardWins += mine > v;
+          boardTies += mine == v;
+          ++boardPlayers;
         }
+      }
     }
 
     // A suit with three or more board cards: the holdings with enough cards of it flush (two
