@@ -2,9 +2,10 @@
 # The Debian package as a user gets it: scripts/package builds it from this build folder, its
 # file list and control fields are checked, it is unpacked with dpkg -x into a scratch root
 # (left read-only, as an install is), and the unpacked programs run as an ordinary user with a
-# fresh HOME: the command line imports a profile, the window (under Xvfb, closed by the window
-# manager) reads it and saves both files in the user's data folder, and a second start reads
-# the preferences back. Skipped, saying why, when dpkg-deb or dpkg-shlibdeps is missing; the
+# fresh HOME: the command line imports a profile (after the profiles an older install kept
+# beside the program, which are copied over and left as they were), the window (under Xvfb,
+# closed by the window manager) reads them and saves both files in the user's data folder, and
+# a second start reads the preferences back. Skipped, saying why, when dpkg-deb or dpkg-shlibdeps is missing; the
 # window part is left out, saying so, without Xvfb, openbox or xdotool.
 #
 #   package_test.sh SOURCE_DIR BUILD_DIR VERSION
@@ -146,6 +147,11 @@ for command in $commands; do
   done
 done
 
+# What an older install kept beside the program: a profile file in bin/, written while the
+# folder was still the installer's to write.
+"$cli" profiles import Old --range KK --data-dir "$root/usr/bin" >/dev/null
+cp "$root/usr/bin/Player_Profiles.ini" "$work/old-profiles"
+
 # As an install is: nobody but root may write the program's folder.
 chmod 0755 "$work"
 [ "$(id -u)" -eq 0 ] || chmod -R a-w "$root"
@@ -163,12 +169,13 @@ out=$(run "$cli" --version)
 out=$(run "$root/usr/bin/davud-varnok" --version)
 [ "$out" = "davud-varnok $version" ] || fail "davud-varnok --version said: $out"
 
-echo "== a profile saved by an ordinary user"
+echo "== a profile saved by an ordinary user, beside the older install's"
 out=$(run "$cli" profiles import Villain --range "QQ+, AKs")
 [ "$out" = "Created profile Villain: On QQ+,AKs (~1.7)" ] || fail "import said: $out"
 data=$home/.local/share/davud-varnok
 [ -f "$data/Player_Profiles.ini" ] || fail "no profile file in $data"
-[ ! -e "$root/usr/bin/Player_Profiles.ini" ] || fail "a profile file beside the program"
+cmp -s "$work/old-profiles" "$root/usr/bin/Player_Profiles.ini" ||
+  fail "the older install's profile file beside the program changed"
 out=$(run "$cli" profiles show Villain)
 expected="Name: Villain
 On: QQ+,AKs
@@ -176,7 +183,7 @@ Seen:
 Range text: ~1.7"
 [ "$out" = "$expected" ] || fail "show said: $out"
 out=$(run "$cli" profiles)
-[ "$out" = Villain ] || fail "the list said: $out"
+[ "$out" = $'Old\nVillain' ] || fail "the list said: $out (expected the older install's Old too)"
 
 echo "== the unpacked window, run by the same user under Xvfb with a window manager"
 window_test() {
@@ -258,7 +265,9 @@ window_test() {
   [ -f "$data/MyPrefs.ini" ] || fail "the window saved no preferences in $data"
   [ ! -e "$root/usr/bin/MyPrefs.ini" ] || fail "preferences beside the program"
   out=$(run "$cli" profiles)
-  [ "$out" = Villain ] || fail "after the window the profiles are: $out"
+  [ "$out" = $'Old\nVillain' ] || fail "after the window the profiles are: $out"
+  cmp -s "$work/old-profiles" "$root/usr/bin/Player_Profiles.ini" ||
+    fail "the window changed the older install's profile file"
   session again
   echo "the window read and saved both files in $data"
 }
