@@ -19,7 +19,7 @@ bool AskedForVersion(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--data-dir") == 0)
       ++i;  // its value, whatever it says
-    else if (std::strcmp(argv[i], "--version") == 0)
+    else if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
       return true;
   }
   return false;

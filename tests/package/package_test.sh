@@ -136,6 +136,14 @@ for command in $commands; do
     grep -qF -- ".B davud-varnok-cli $command" <<<"$manual" ||
     fail "the manual page's synopsis lacks the command $command"
 done
+# The window program's options (its help needs a platform, not a display).
+window_manual=$(gzip -dc "$root/usr/share/man/man1/davud-varnok.1.gz")
+window_options=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/davud-varnok" --help 2>/dev/null |
+  grep -oE -- '--[a-z-]+' | sort -u)
+[ -n "$window_options" ] || fail "'davud-varnok --help' lists no options"
+for option in $window_options; do
+  grep -qF -- "${option//-/\\-}" <<<"$window_manual" || fail "davud-varnok.1 lacks $option"
+done
 for command in $commands; do
   offered=$(completes "$command")
   [ "$command" = profiles ] && offered+=$'\n'$(completes profiles import; completes profiles export)
@@ -166,8 +174,10 @@ echo "== --version"
 out=$(run "$cli" --version)
 [ "$out" = "davud-varnok-cli $version" ] || fail "davud-varnok-cli --version said: $out"
 # No display and no platform chosen: the version is answered before any window is made.
-out=$(run "$root/usr/bin/davud-varnok" --version)
-[ "$out" = "davud-varnok $version" ] || fail "davud-varnok --version said: $out"
+for option in --version -v; do
+  out=$(run "$root/usr/bin/davud-varnok" "$option")
+  [ "$out" = "davud-varnok $version" ] || fail "davud-varnok $option said: $out"
+done
 
 echo "== a profile saved by an ordinary user, beside the older install's"
 out=$(run "$cli" profiles import Villain --range "QQ+, AKs")
