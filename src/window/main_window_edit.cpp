@@ -82,6 +82,7 @@ void MainWindow::createEditControls() {
     if (!sliderMouseStep_) return;
     sliderMouseStep_ = false;
     endRangeStep(StepSlider);
+    refreshRangeFeedback();
   });
 
   SetHelp(lblOptions, texts::TipOptions);
@@ -179,6 +180,12 @@ void MainWindow::refreshUndoItems() {
 void MainWindow::refreshRangeFeedback() {
   if (!txtRangeText) return;
   const PlayerProfile* p = currentProfilePtr();
+  // The shortest text of a dense range takes milliseconds to find, too long for every tick of
+  // a held slider: the line catches up when the slider is let go.
+  if (sliderMouseStep_ || sliderKeyStep_) {
+    refreshCounts();
+    return;
+  }
   // The line shows the range as it now is; a text being typed there stays until the range
   // itself changes (or Esc), so a repaint that changes nothing never eats a typed edit.
   const QString shown = p ? FromCore(RangeTextOf(*p)) : QString();

@@ -300,6 +300,7 @@ void MainWindow::Slider1_KeyUp() {
   if (sliderKeyStep_) {
     sliderKeyStep_ = false;
     endRangeStep(StepSlider);
+    refreshRangeFeedback();
   }
 }
 

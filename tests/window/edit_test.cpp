@@ -310,6 +310,28 @@ class EditTest : public QObject {
     }
   }
 
+  // A held key moves the range tick by tick; the whole hold is one step, and the text line
+  // shows the range once the key is let go.
+  void aHeldSliderKeyIsOneStep() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = OpenShown(data);
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+    Key(Qt::Key_Z, Qt::ControlModifier);  // the click's own step
+    QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
+    slider->setFocus();
+    QTest::keyPress(Focus(), Qt::Key_End);
+    QTRY_COMPARE(CountRangeHands(Current(*w)), TotalStartingHands);
+    QTest::keyRelease(Focus(), Qt::Key_End);
+    QCOMPARE(Find<RangeTextLine>(*w, "txtRangeText")->text(),
+             QString::fromStdString(WriteRange(Current(*w).OnBlocks)));
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Range Slider"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(CountRangeHands(Current(*w)), 0);
+    QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
+  }
+
   void eachProfileKeepsItsOwnHistory() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
