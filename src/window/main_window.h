@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(const WindowOptions& options = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // False when start-up stopped because the user declined to go on without the profile file;
   // the program then ends without writing anything.

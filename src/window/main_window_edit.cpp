@@ -44,6 +44,12 @@ int IndexOf(const QObject* o) { return o->property("index").toInt(); }
 
 }  // namespace
 
+MainWindow::~MainWindow() {
+  // The controls go after this body has run, and one going may still signal (the slider with
+  // the focus reports losing it): nothing may reach a window that is half gone by then.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
 void MainWindow::createEditControls() {
   txtRangeText = new RangeTextLine(central_);
   txtRangeText->setObjectName("txtRangeText");
