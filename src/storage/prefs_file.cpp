@@ -18,7 +18,7 @@ struct PrefsEntry {
   bool Preferences::*Flag;
   std::string Preferences::*Text;
 };
-constexpr std::array<PrefsEntry, 13> Entries = {{
+constexpr std::array<PrefsEntry, 15> Entries = {{
     {"mnuHideEmptyCats", &Preferences::mnuHideEmptyCats, nullptr},
     {"mnuSimplifyOutput", &Preferences::mnuSimplifyOutput, nullptr},
     {"mnuSimplifyFurther", &Preferences::mnuSimplifyFurther, nullptr},
@@ -32,6 +32,8 @@ constexpr std::array<PrefsEntry, 13> Entries = {{
     {"SelCardsAutoOK", &Preferences::SelCardsAutoOK, nullptr},
     {"SelCardsAutoCook", &Preferences::SelCardsAutoCook, nullptr},
     {"mnuExactShowdown", &Preferences::mnuExactShowdown, nullptr},
+    {"mnuShowCategoryEquity", &Preferences::mnuShowCategoryEquity, nullptr},
+    {"mnuColourGridByEquity", &Preferences::mnuColourGridByEquity, nullptr},
 }};
 
 std::optional<bool> ReadBoolean(std::string_view value) {

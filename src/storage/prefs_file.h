@@ -28,6 +28,9 @@ struct Preferences {
   bool SelCardsAutoCook = false;
   // Showdowns are compared on the exact cards; a file written before it existed loads as True.
   bool mnuExactShowdown = true;
+  // The hand reading: the user's equity in each row of the Cook tree, and the grid painted by it.
+  bool mnuShowCategoryEquity = true;
+  bool mnuColourGridByEquity = false;
 
   friend bool operator==(const Preferences&, const Preferences&) = default;
 };

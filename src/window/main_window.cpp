@@ -93,6 +93,7 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
   createControls();
   createMenus();
   createEditMenu();
+  createReadingControls();
   connectControls();
 
   // Start-up, in the order later steps rely on: data paths, colour scheme, grid, profiles,
@@ -326,6 +327,8 @@ void MainWindow::loadPreferences() {
   mnuCalcEquityOnCook->setChecked(prefs_.mnuCalcEquityOnCook);
   mnuAutoPFEquityCalc->setChecked(prefs_.mnuAutoPFEquityCalc);
   mnuExactShowdown->setChecked(prefs_.mnuExactShowdown);
+  mnuShowCategoryEquity->setChecked(prefs_.mnuShowCategoryEquity);
+  mnuColourGridByEquity->setChecked(prefs_.mnuColourGridByEquity);
   txtMyHand->setText(QString::fromStdString(prefs_.txtMyHand));
   txtBoard->setText(QString::fromStdString(prefs_.txtBoard));
   // The default scheme is active; a saved new scheme is reached through the switch command.
@@ -344,6 +347,8 @@ void MainWindow::storePreferences() {
   prefs_.mnuCalcEquityOnCook = mnuCalcEquityOnCook->isChecked();
   prefs_.mnuAutoPFEquityCalc = mnuAutoPFEquityCalc->isChecked();
   prefs_.mnuExactShowdown = mnuExactShowdown->isChecked();
+  prefs_.mnuShowCategoryEquity = mnuShowCategoryEquity->isChecked();
+  prefs_.mnuColourGridByEquity = mnuColourGridByEquity->isChecked();
   prefs_.txtMyHand = txtMyHand->text().toStdString();
   prefs_.txtBoard = txtBoard->text().toStdString();
   prefs_.ColourSchemeDefault = scheme_.ColourSchemeDefault;
@@ -447,8 +452,10 @@ void MainWindow::cmdCheckPossibleHands_Click() {
       Cook(*profile, cards->Hand, cards->Board, txtMyHand->text().toStdString(),
            txtBoard->text().toStdString(), resultOptions(), showdownMode(), catalogue_, holdings_);
   results_ = std::move(cooked.Tree);
+  cookReading(*cards);
   for (const std::string& error : results_.Errors) showMessage(error);
   TV->ShowResults(results_);
+  showReadingFigures();
   lblCheckPossibleHands->setText(BoxText(TotalsText(cooked.Counts)));
   if (mnuCalcEquityOnCook->isChecked()) cmdCalcEquity_Click();
 }
@@ -526,8 +533,9 @@ void MainWindow::cmdCalcEquity_Click() {
     cmdCalcEquity->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     cmdCalcEquity->repaint();
   };
-  const EquityAnswer answer =
-      CalcEquity(cards->Hand, cards->Board, holdings_, preflopTables_, showdownMode(), caption);
+  const EquityAnswer answer = readingWanted() ? equityWithReading(*cards, caption)
+                                              : CalcEquity(cards->Hand, cards->Board, holdings_,
+                                                           preflopTables_, showdownMode(), caption);
   for (const std::string& message : answer.Messages) showMessage(message);
   const double mine = answer.MyEquity, theirs = answer.OppEquity;
   cmdCalcEquity->setBackColour(lblOptions->backColour());
@@ -547,6 +555,7 @@ void MainWindow::cmdCalcEquity_Click() {
     lblMyEquity->setPalette(pal);
   }
   lblMyEquity->setAutoFillBackground(labels.MyColour.has_value());
+  showReadingAfterEquity();
 }
 
 void MainWindow::tmrCalcEquity_Timer() {

@@ -18,14 +18,17 @@
 #include "range/holdings.h"
 #include "range/range_commands.h"
 #include "range/range_editor.h"
+#include "reading/category_equity.h"
 #include "storage/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 #include "window/card_popup.h"
+#include "window/equity_histogram.h"
 #include "window/file_chooser.h"
 #include "window/label_button.h"
 #include "window/links.h"
 #include "window/message_layer.h"
+#include "window/next_card_dialog.h"
 
 class QAction;
 class QLabel;
@@ -181,6 +184,28 @@ class MainWindow : public QMainWindow {
   void importProfiles();
   void profileDeleted(int index);
 
+  // The hand reading (main_window_reading.cpp): the user's equity per tree row, the ticked rows
+  // as range filters, the grid painted by equity, the histogram and the next-card table.
+  void createReadingControls();
+  // After Cook: the figures of every node, and the clipboard text with them, while "Show My
+  // Equity per Category" is on. Then, once the tree shows, showReadingFigures.
+  void cookReading(const CardInput& cards);
+  void showReadingFigures();
+  // Calc Equity with every holding's own result, while an option needs them.
+  bool readingWanted() const;
+  EquityAnswer equityWithReading(const CardInput& cards, const CaptionHook& caption);
+  void showReadingAfterEquity();
+  void paintGridEquity();
+  void filterTicked(bool keep);
+  void saveTickedAsProfile();
+  void mnuNextCard_Click();
+  void treeRowSelected();
+
+ public:
+  // The next-card table while it is open, else null.
+  NextCardDialog* nextCardDialog() const { return frmNextCard; }
+
+ private:
   std::unique_ptr<DialogMessageLayer> ownMessages_;
   MessageLayer* messages_ = nullptr;
   std::unique_ptr<DesktopUrlOpener> ownLinks_;
@@ -271,6 +296,21 @@ class MainWindow : public QMainWindow {
   QAction* mnuCalcEquityOnCook = nullptr;
   QAction* mnuAutoPFEquityCalc = nullptr;
   QAction* mnuExactShowdown = nullptr;
+
+  QAction* mnuShowCategoryEquity = nullptr;
+  QAction* mnuColourGridByEquity = nullptr;
+  QAction* mnuKeepTicked = nullptr;
+  QAction* mnuRemoveTicked = nullptr;
+  QAction* mnuSaveTicked = nullptr;
+  QAction* mnuNextCard = nullptr;
+  EquityHistogramView* picEquityHistogram = nullptr;
+  QPointer<NextCardDialog> frmNextCard;
+  // The last calculation with per-holding results and the list it belongs to; valid until the
+  // range changes.
+  HoldingList readingList_;
+  HoldingResults readingResults_;
+  bool readingValid_ = false;
+  std::vector<EquityFigure> readingFigures_;  // of the tree shown, node by node
 };
 
 }  // namespace dv

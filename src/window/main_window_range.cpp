@@ -166,6 +166,8 @@ RangeContext MainWindow::rangeContext() {
 }
 
 void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
+  // A repainted grid shows a changed range: the equity figures of the old one no longer hold.
+  if (update.BlocksRepainted) readingValid_ = false;
   if (update.BlocksRepainted)
     for (int i = 0; i < BlockCount; ++i)
       PFHand[i]->setBackColour(ToQColor(editor_.BlockColours()[i]));

@@ -31,6 +31,12 @@ inline constexpr char NoProfile[] =
 
 // Tooltip of the greyed range controls while the player selector names no profile: a range
 // edit then has no profile to change, and never changes another one.
+// The hand reading's own texts.
+inline constexpr char TickedProfilePrompt[] = "Name of the new profile:";
+inline constexpr char TickedProfileExists[] = "A profile of that name exists already.";
+inline constexpr char NextCardNeedsFlop[] =
+    "The Next Card table needs your hand and a flop or a turn on the board.";
+inline constexpr char NextCardNow[] = "My Equity now: ";
 inline constexpr char NoProfileForRange[] =
     "No player profile is chosen: press Enter or click Save to create one under the typed "
     "name, or choose a player from the list.";

@@ -27,7 +27,9 @@ TEST(PrefsFile, DefaultsAreWrittenLineByLine) {
       "ColourSchemeDefault|True\r\n\r\n"
       "SelCardsAutoOK|False\r\n\r\n"
       "SelCardsAutoCook|False\r\n\r\n"
-      "mnuExactShowdown|True\r\n\r\n";
+      "mnuExactShowdown|True\r\n\r\n"
+      "mnuShowCategoryEquity|True\r\n\r\n"
+      "mnuColourGridByEquity|False\r\n\r\n";
   EXPECT_EQ(WritePrefs(Preferences{}), expected);
   EXPECT_EQ(ParsePrefs(expected), Preferences{});
 }
@@ -35,6 +37,8 @@ TEST(PrefsFile, DefaultsAreWrittenLineByLine) {
 TEST(PrefsFile, EveryValueSurvivesARoundTrip) {
   Preferences p;
   p.mnuHideEmptyCats = p.mnuSimplifyOutput = p.mnuExactShowdown = p.ColourSchemeDefault = false;
+  p.mnuShowCategoryEquity = false;
+  p.mnuColourGridByEquity = true;
   p.mnuSimplifyFurther = p.mnuCategoryIcons = p.mnuWinLoseIcons = true;
   p.mnuCalcEquityOnCook = p.mnuAutoPFEquityCalc = p.SelCardsAutoOK = p.SelCardsAutoCook = true;
   p.txtMyHand = "9s9h";
@@ -104,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                   With([](Preferences& p) { p.ColourSchemeDefault = false; })},
         PrefsCase{"ExactShowdownOff", "mnuExactShowdown|False\r\n",
                   With([](Preferences& p) { p.mnuExactShowdown = false; })},
+        // A file from before the hand reading shows the equity per category and leaves the grid.
+        PrefsCase{"ReadingOptions", "mnuShowCategoryEquity|False\r\nmnuColourGridByEquity|True\r\n",
+                  With([](Preferences& p) {
+                    p.mnuShowCategoryEquity = false;
+                    p.mnuColourGridByEquity = true;
+                  })},
         PrefsCase{"BoxTextIsReadAsWindows1252", "txtMyHand|\x80\xE9\r\n",
                   With([](Preferences& p) { p.txtMyHand = "\u20AC\u00E9"; })},
         PrefsCase{"EmptyFile", "", Preferences{}}),

@@ -343,7 +343,8 @@ class CommandsTest : public QObject {
 
   void copyResultsPutsTheExportOnTheClipboard() {
     WindowData data;
-    QVERIFY(data.write("AA, 22", "", {}));
+    // The design's export, byte for byte, while the equity per category is off.
+    QVERIFY(data.write("AA, 22", "", {"mnuShowCategoryEquity|False"}));
     auto w = data.open();
     Type(*w, "KcKd", "Tc8h3s");
     Click(*w, "cmdCheckPossibleHands");

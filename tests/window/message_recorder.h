@@ -44,8 +44,11 @@ class MessageRecorder : public MessageLayer {
     yesNoAnswers.pop_front();
     return answer;
   }
-  std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {
+  QStringList proposed;  // the text each input box came with
+  std::optional<QString> AskText(const QString& prompt, const QString&,
+                                 const QString& text) override {
     asked << prompt;
+    proposed << text;
     if (textAnswers.empty()) {
       unexpected = true;
       return std::nullopt;

@@ -1,0 +1,343 @@
+// The hand reading on the real main window, offscreen, driven by clicks and keys: the equity
+// column of the Cook tree and its clipboard export, ticking rows and the range filters, the grid
+// painted by equity with its histogram, the next-card table. Each figure is checked against the
+// core's own calculation; screenshots of the three views go to the build folder.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "cards/card_input.h"
+#include "cook/categorise.h"
+#include "cook/results_tree.h"
+#include "equity/display.h"
+#include "range/notation.h"
+#include "reading/category_equity.h"
+#include "reading/next_card.h"
+#include "reading/range_filter.h"
+#include "reading/reading_display.h"
+#include "widget_helpers.h"
+#include "window/card_box.h"
+#include "window/equity_histogram.h"
+#include "window/label_button.h"
+#include "window/next_card_dialog.h"
+#include "window/qt_colours.h"
+#include "window_fixture.h"
+
+using namespace dv;
+
+namespace {
+
+using test::Click;
+using test::Find;
+
+void Type(MainWindow& w, const char* hand, const char* board) {
+  Find<CardBox>(w, "txtMyHand")->setText(hand);
+  Find<CardBox>(w, "txtBoard")->setText(board);
+}
+
+// The Cook the window runs with its default options, made by the core.
+struct Model {
+  Model(const char* range, const char* hand, const char* board, bool simplified = true) {
+    profile.OnBlocks = *ParseRange(range).Blocks;
+    std::string h = hand, b = board;
+    const CardInput in = ReadCardTexts(h, b);
+    cards = in;
+    (void)CookRange(profile, in.Hand, in.Board, catalogue, list);
+    ResultOptions options;
+    options.SimplifyOutput = simplified;
+    options.HideEmptyCats = true;
+    tree = BuildResultsTree(catalogue, options, h, b, {});
+    PreflopTables tables;
+    (void)LoadPreflopTables(tables);
+    results = CalcHoldingResults(in.Hand, in.Board, list, tables, ShowdownMode::Exact);
+    const HoldingLookup lookup(list);
+    figures = NodeFigures(tree, catalogue, simplified, lookup, results);
+  }
+  PlayerProfile profile;
+  CardInput cards;
+  Catalogue catalogue;
+  HoldingList list;
+  ResultsTree tree;
+  HoldingResults results;
+  std::vector<EquityFigure> figures;
+};
+
+QList<QTreeWidgetItem*> ItemsInOrder(QTreeWidget* tv) {
+  QList<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(tv); *it; ++it) items << *it;
+  return items;
+}
+
+QTreeWidgetItem* ItemStarting(QTreeWidget* tv, const QString& text) {
+  for (QTreeWidgetItem* item : ItemsInOrder(tv))
+    if (item->text(0).startsWith(text)) return item;
+  return nullptr;
+}
+
+// Clicks the row of an item, then ticks it with the space bar, as a user does.
+void Tick(QTreeWidget* tv, QTreeWidgetItem* item) {
+  tv->scrollToItem(item);
+  QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(item).center());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+// Right-clicks the tree and clicks the item of its context menu.
+void ChooseFromTreeMenu(MainWindow& w, const char* action) {
+  auto* tv = Find<QTreeWidget>(w, "TV");
+  QTest::mouseClick(tv->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+  auto* menu = Find<QMenu>(w, "mnuTV");
+  QTRY_VERIFY(menu->isVisible());
+  QAction* a = Find<QAction>(w, action);
+  QVERIFY(a->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+void SaveShot(QWidget* widget, const char* name) {
+  QDir().mkpath(DV_SCREENSHOT_DIR);
+  QVERIFY(widget->grab().save(QString(DV_SCREENSHOT_DIR) + "/" + name));
+}
+
+QString CliKeep(const char* hand, const char* board, const char* range, const char* rows) {
+  QProcess cli;
+  cli.start(DV_CLI_PATH,
+            {"cook", "--hand", hand, "--board", board, "--range", range, "--keep", rows});
+  cli.waitForFinished(20000);
+  return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+class ReadingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void optionItemsAreSavedAfterTheDesignsKeys() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {"mnuHideEmptyCats|True"}));
+    {
+      auto w = data.open();
+      auto* show = Find<QAction>(*w, "mnuShowCategoryEquity");
+      auto* grid = Find<QAction>(*w, "mnuColourGridByEquity");
+      QCOMPARE(show->text(), QString("Show My Equity per Category"));
+      QCOMPARE(grid->text(), QString("Colour Grid by My Equity"));
+      QVERIFY(show->isCheckable() && show->isChecked());  // on by default
+      QVERIFY(grid->isCheckable() && !grid->isChecked());
+      show->trigger();
+      grid->trigger();
+      w->close();
+    }
+    QFile f(data.dir.filePath("MyPrefs.ini"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromLatin1(f.readAll());
+    QVERIFY2(saved.endsWith("mnuExactShowdown|True\r\n\r\nmnuShowCategoryEquity|False\r\n\r\n"
+                            "mnuColourGridByEquity|True\r\n\r\n"),
+             qPrintable(saved));
+    auto again = data.open();
+    QVERIFY(!Find<QAction>(*again, "mnuShowCategoryEquity")->isChecked());
+    QVERIFY(Find<QAction>(*again, "mnuColourGridByEquity")->isChecked());
+  }
+
+  void cookShowsTheEquityOfEveryRowAndExportsIt() {
+    const char* range = "AA,KK,QQ,AK,JTs,T9s,A5s";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
+    auto w = data.open();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    QCOMPARE(tv->columnCount(), 2);
+    const Model m(range, "AcKd", "Tc8h3s");
+    const QList<QTreeWidgetItem*> items = ItemsInOrder(tv);
+    QCOMPARE(static_cast<std::size_t>(items.size()), m.figures.size());
+    for (int i = 0; i < items.size(); ++i) {
+      const EquityFigure& f = m.figures[static_cast<std::size_t>(i)];
+      QCOMPARE(items[i]->text(0), QString::fromStdString(m.tree.Nodes[i].Text));
+      if (f.Holdings == 0) {
+        QCOMPARE(items[i]->text(1), QString());
+        continue;
+      }
+      QCOMPARE(items[i]->text(1), QString::fromStdString(EquityText(f.MyEquity)));
+      QCOMPARE(items[i]->background(1).color(), ToQColor(EquityColourOf(f.MyEquity)));
+    }
+    // Category rows can be ticked, holdings cannot.
+    QVERIFY(ItemStarting(tv, "O pair")->data(0, Qt::CheckStateRole).isValid());
+    for (int i = 0; i < items.size(); ++i)
+      if (m.tree.Nodes[i].Key.find('-') != std::string::npos)
+        QVERIFY(!items[i]->data(0, Qt::CheckStateRole).isValid());
+    Find<QAction>(*w, "mnuCopyToClipboard")->trigger();
+    const HoldingLookup lookup(m.list);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(ClipboardWithFigures(m.tree, m.figures, 1)));
+    for (QTreeWidgetItem* item : items) item->setExpanded(true);
+    tv->resize(tv->width(), 700);
+    SaveShot(tv, "tree_equity.png");
+
+    // Off: the design's tree and export, byte for byte.
+    Find<QAction>(*w, "mnuShowCategoryEquity")->trigger();
+    Click(*w, "cmdCheckPossibleHands");
+    QCOMPARE(tv->columnCount(), 1);
+    QVERIFY(!ItemStarting(tv, "O pair")->data(0, Qt::CheckStateRole).isValid());
+    Find<QAction>(*w, "mnuCopyToClipboard")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(m.tree.ClipboardText));
+  }
+
+  void tickedRowsKeepAndRemoveOneUndoableStepEach() {
+    const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Type(*w, "AsAd", "8h7h2c");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    QTreeWidgetItem* flushDraws = ItemStarting(tv, "8 out or better draw");
+    QVERIFY(flushDraws);
+    flushDraws->setExpanded(true);
+    Tick(tv, ItemStarting(tv, "Flush draws"));
+    QCOMPARE(ItemStarting(tv, "Flush draws")->checkState(0), Qt::Checked);
+    ChooseFromTreeMenu(*w, "mnuKeepTicked");
+    const PlayerProfile& p = w->profiles().Profiles[w->currentProfile()];
+    QVERIFY(SameCombinations(p.OnBlocks, *ParseRange("AhKh,KhQh,Th9h,6h5h").Blocks));
+    // The same text the command line prints for the same filter.
+    QCOMPARE(QString::fromStdString(WriteRange(p.OnBlocks)),
+             CliKeep("AsAd", "8h7h2c", range, "Flush draws"));
+    // One step back gives the whole range again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(SameCombinations(w->profiles().Profiles[w->currentProfile()].OnBlocks,
+                             *ParseRange(range).Blocks));
+
+    Click(*w, "cmdCheckPossibleHands");
+    ItemStarting(tv, "8 out or better draw")->setExpanded(true);
+    Tick(tv, ItemStarting(tv, "8 out or better draw"));
+    ChooseFromTreeMenu(*w, "mnuRemoveTicked");
+    QVERIFY(SameCombinations(w->profiles().Profiles[w->currentProfile()].OnBlocks,
+                             *ParseRange("9h9s,KK").Blocks));
+  }
+
+  void tickedRowsSavedAsANewProfile() {
+    WindowData data;
+    QVERIFY(data.write("AhKh,KhQh,9h9s,T9s,65s", "", {"mnuHideEmptyCats|True"}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Type(*w, "AsAd", "8h7h2c");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    ItemStarting(tv, "8 out or better draw")->setExpanded(true);
+    Tick(tv, ItemStarting(tv, "Open ended straight draws"));
+    data.messages.textAnswers.push_back("Villain on 8h7h2c");
+    ChooseFromTreeMenu(*w, "mnuSaveTicked");
+    QCOMPARE(data.messages.proposed.back(), QString("Villain on 8h7h2c"));
+    const PlayerProfile& p = w->profiles().Profiles[w->currentProfile()];
+    QCOMPARE(QString::fromStdString(p.Name), QString("Villain on 8h7h2c"));
+    QVERIFY(SameCombinations(p.OnBlocks, *ParseRange("T9s,65s").Blocks));
+    QCOMPARE(w->profiles().Profiles[0].Name, std::string("Villain"));  // the old one stays
+  }
+
+  void gridPaintedByEquityWithItsHistogram() {
+    const char* range = "AA,KK,QQ,JJ,AK,AQ,KQs,JTs,T9s,98s";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True", "mnuColourGridByEquity|True"}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Type(*w, "AcKd", "Tc8h3s");
+    std::array<QColor, BlockCount> design;
+    for (int i = 0; i < BlockCount; ++i) design[i] = w->block(i)->backColour();
+    Click(*w, "cmdCalcEquity");
+    const Model m(range, "AcKd", "Tc8h3s");
+    const auto figures = BlockFigures(m.list, m.results);
+    for (const char* name : {"AA", "KK", "JTs", "AK"}) {
+      const int block = [&] {
+        for (int i = 0; i < BlockCount; ++i)
+          if (w->grid().Captions[i] == name || w->grid().HandNames[i] == name) return i;
+        return -1;
+      }();
+      QVERIFY2(block >= 0, name);
+      QCOMPARE(w->block(block)->backColour(), ToQColor(EquityColourOf(figures[block].MyEquity)));
+      QVERIFY(w->block(block)->toolTip().contains(
+          QString::fromStdString(BlockEquityTip(w->grid().Captions[block], figures[block]))));
+    }
+    auto* histogram = Find<EquityHistogramView>(*w, "picEquityHistogram");
+    QVERIFY(histogram->isVisible());
+    QCOMPARE(histogram->histogram(), BuildEquityHistogram(m.list, m.results));
+    QCOMPARE(histogram->toolTip(),
+             QString::fromStdString(HistogramText(BuildEquityHistogram(m.list, m.results))));
+    SaveShot(w.get(), "grid_equity.png");
+
+    // Off restores the design's colours at once.
+    Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
+    for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), design[i]);
+  }
+
+  void nextCardTableAndClickingACard() {
+    const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK,QQ";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Type(*w, "AsAd", "8h7h2c");
+    Find<CardBox>(*w, "txtBoard")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    NextCardDialog* dialog = w->nextCardDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    const Model m(range, "AsAd", "8h7h2c");
+    const NextCardTable table =
+        BuildNextCardTable(m.cards.Hand, m.cards.Board, m.list, ShowdownMode::Exact);
+    for (const NextCard& n : table.Cards) {
+      LabelButton* cell = dialog->cell(n.Card);
+      QVERIFY(cell);
+      QCOMPARE(cell->text(), QString::fromStdString(CardText(n.Card.Rank, n.Card.Suit) + "\n" +
+                                                    EquityText(n.Equity.MyEquity)));
+      QCOMPARE(cell->backColour(), ToQColor(EquityColourOf(n.Equity.MyEquity)));
+    }
+    LabelButton* threeH = dialog->cell({3, 2});
+    QVERIFY(threeH->toolTip().contains(
+        QString::fromStdString(CategoryMovesText(CategoryMoves(m.list, m.cards.Board, {3, 2})))));
+    QVERIFY(!dialog->cell({14, 3})->isEnabled());  // As is in the hand
+    SaveShot(dialog, "next_card.png");
+    Click(threeH);
+    QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), QString("8h7h2c3h"));
+    QTRY_VERIFY(!dialog->isVisible());
+
+    // On the river there is no next card.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    Type(*w, "AsAd", "8h7h2c3h4d");
+    data.messages.shown.clear();
+    Find<QAction>(*w, "mnuNextCard")->trigger();
+    QCOMPARE(data.messages.shown.size(), 1);
+  }
+
+  void selectingARowFramesItsBlocks() {
+    WindowData data;
+    QVERIFY(data.write("AA,KK,T9s,65s", "", {"mnuHideEmptyCats|True"}));
+    auto w = data.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Type(*w, "AsAd", "8h7h2c");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    QTreeWidgetItem* oesd = ItemStarting(tv, "8 out or better draw");
+    QVERIFY(oesd);
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(oesd).center());
+    int framed = 0;
+    for (int i = 0; i < BlockCount; ++i) framed += w->block(i)->lineWidth() > 1;
+    QCOMPARE(framed, 2);  // T9s and 65s
+    QVERIFY(w->block(BlockIndexOf(10, 9, ClassSuited))->lineWidth() > 1);
+  }
+};
+
+QTEST_MAIN(ReadingTest)
+#include "reading_test.moc"
