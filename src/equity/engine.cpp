@@ -173,6 +173,7 @@ class ClassicTable {
     for (std::size_t i = 0; i < records.size(); ++i)
       order[static_cast<std::size_t>(next[ClassOf(records[i])]++)] = static_cast<int>(i);
 
+    if (!detail && !records.empty()) PrepareShared(records.front());
     for (int c = 0; c < RankPairCount; ++c) {
       if (start[c] == start[c + 1]) continue;
       PrepareClass(records[static_cast<std::size_t>(order[static_cast<std::size_t>(start[c])])]);
@@ -191,6 +192,7 @@ class ClassicTable {
         }
       }
       if (detail && !detail->Players.empty()) FinishClass(detail->Players.data());
+      if (deferred_) FinishShared(n);
     }
   }
 
@@ -214,19 +216,87 @@ class ClassicTable {
   // The rank findings of every rank pair in play on any record of the class, and the record of
   // a holding of those ranks that makes no flush.
   void PrepareClass(const BoardRecord& record) {
-    constexpr int stage = 3;
-    // CheckStraight for each rank pair, with the board's part of the rank mask made once.
+    // The pairs and the straights of each rank pair, with the board's rank counts and rank mask
+    // made once.
     const std::uint32_t boardMask = RankMaskOf(Holding{}, record.Cards);
+    RankCounts boardCounts;
+    for (const CardValue& c : record.Cards) boardCounts.Add(c.Rank);
     const WindowRange windows = WindowsOf(record);
     for (const int rp : rankPairs_) {
       const int hi = RankOfSlot[rp].first, lo = RankOfSlot[rp].second;
       const Holding byRanks{true, hi, -1, lo, -1};
+      RankCounts counts = boardCounts;
+      counts.Add(hi);
+      counts.Add(lo);
       theirs_[rp] =
-          MakeShowdownHand(byRanks, CheckPairs(byRanks, record, stage), FlushEval{},
+          MakeShowdownHand(byRanks, ClassifyRankCounts(counts), FlushEval{},
                            StraightsInMask(WithLowAce(boardMask | RankBit(hi) | RankBit(lo)),
                                            byRanks, record.Cards, false, NoCard, windows));
     }
     noFlushReady_ = false;
+  }
+
+  // Totals alone (no detail): on a class's records where the user's hand makes no flush every
+  // rank pair has one outcome, so those records are summed per class. Each record only adds
+  // the per-card rows of its two dealt cards to the players it takes off (and puts back a
+  // player holding both); FinishShared multiplies the outcomes out. Players holding one of the
+  // three shared cards never play and are left out from the start.
+  void PrepareShared(const BoardRecord& first) {
+    deferred_ = true;
+    std::uint64_t shared = 0;
+    for (int k = 0; k < 3; ++k) shared |= 1ull << Index(first.Cards[k]);
+    pairFirst_.assign(52 * 52, -1);
+    pairNext_.assign(players_.size(), -1);
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+      const ClassicPlayer& p = players_[i];
+      if (p.Dead & shared) continue;
+      const int a = cards_[i][0], b = cards_[i][1];
+      ++aliveHolders_[p.RankPair];
+      ++alive_;
+      ++cardAlive_[a][p.RankPair], ++cardAliveCount_[a];
+      if (b == a) continue;
+      ++cardAlive_[b][p.RankPair], ++cardAliveCount_[b];
+      const int pair = std::min(a, b) * 52 + std::max(a, b);
+      pairNext_[i] = pairFirst_[pair];
+      pairFirst_[pair] = static_cast<int>(i);
+    }
+  }
+
+  void PlayShared(const BoardRecord& record, const ShowdownHand& mine, const Winners& w) {
+    const int t = Index(record.Cards[3]), r = Index(record.Cards[4]);
+    ++sharedRecords_;
+    const auto& heldT = cardAlive_[static_cast<std::size_t>(t)];
+    const auto& heldR = cardAlive_[static_cast<std::size_t>(r)];
+    for (int k = 0; k < RankPairCount; ++k) takenOff_[k] += heldT[k] + heldR[k];
+    int both = 0;
+    for (int i = pairFirst_[static_cast<std::size_t>(std::min(t, r) * 52 + std::max(t, r))]; i >= 0;
+         i = pairNext_[static_cast<std::size_t>(i)]) {
+      --takenOff_[players_[static_cast<std::size_t>(i)].RankPair];
+      ++both;
+    }
+    sharedShown_ += alive_ - cardAliveCount_[t] - cardAliveCount_[r] + both;
+    std::uint64_t boardDead = 0;
+    for (const CardValue& c : record.Cards) boardDead |= 1ull << Index(c);
+    const std::array<std::uint64_t, RankPairCount> noTally{};
+    FixFlushers<false>(record, mine, w, boardDead, sharedSum_, nullptr, noTally);
+  }
+
+  void FinishShared(Counters& n) {
+    if (sharedRecords_ > 0) {
+      std::uint64_t sum = sharedSum_;
+      for (const int rp : rankPairs_)
+        sum += noFlush_.ByRankPair[rp] *
+               static_cast<std::uint64_t>(sharedRecords_ * aliveHolders_[rp] - takenOff_[rp]);
+      const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
+      const std::int64_t losses = static_cast<std::int64_t>(sum >> 32);
+      n.Wins += wins;
+      n.Losses += losses;
+      n.Ties += sharedShown_ - wins - losses;
+    }
+    sharedRecords_ = 0;
+    sharedShown_ = 0;
+    sharedSum_ = 0;
+    takenOff_.fill(0);
   }
 
   const Winners& Fill(const ShowdownHand& mine, Winners& w) const {
@@ -236,6 +306,36 @@ class ClassicTable {
       w.Field += w.ByRankPair[rp] * static_cast<std::uint64_t>(holders_[rp]);
     }
     return w;
+  }
+
+  // The players that flush on the record (both cards of a three-card flush suit, one of a
+  // four-card one, all on a five-card flush), played in full in place of their rank pair's
+  // winner in sum (and, with PerPlayer, in their tallies).
+  template <bool PerPlayer>
+  void FixFlushers(const BoardRecord& record, const ShowdownHand& mine, const Winners& w,
+                   std::uint64_t boardDead, std::uint64_t& sum, std::uint64_t* tally,
+                   const std::array<std::uint64_t, RankPairCount>& tallyOf) const {
+    if (const int fs = record.FlushSuit; fs != -1) {
+      int onBoard = 0;
+      for (const CardValue& c : record.Cards) onBoard += c.Suit == fs;
+      const std::vector<int>& flushers = onBoard == 3   ? twoOfSuit_[fs]
+                                         : onBoard == 4 ? oneOfSuit_[fs]
+                                                        : allPlayers_;
+      for (const int i : flushers) {
+        const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
+        if (p.Dead & boardDead) continue;
+        const Holding& hand = hands_[static_cast<std::size_t>(i)];
+        const FlushEval flush = CheckFlush(hand, record);
+        // Without its flush the holding is its rank pair, whose winner is already counted.
+        if (!flush.Flush) continue;
+        sum -= w.ByRankPair[p.RankPair];
+        const std::uint64_t outcome =
+            Packed(DecideShowdown(mine, WithFlush(p.RankPair, hand, flush, record)));
+        sum += outcome;
+        // Exact in wrapping arithmetic: the word ends up holding only real outcomes.
+        if constexpr (PerPlayer) tally[i] += TallyOf(outcome) - tallyOf[p.RankPair];
+      }
+    }
   }
 
   template <bool PerPlayer = false>
@@ -254,6 +354,9 @@ class ClassicTable {
     const Winners* winners = &noFlush_;
     if (mine.Flush) winners = &Fill(mine, scratch_);
     const Winners& w = *winners;
+    if constexpr (!PerPlayer) {
+      if (deferred_ && !mine.Flush) return PlayShared(record, mine, w);
+    }
     std::uint64_t sum = w.Field;
     std::int64_t shown = static_cast<std::int64_t>(players_.size());
 
@@ -296,27 +399,7 @@ class ClassicTable {
       }
     }
 
-    if (const int fs = record.FlushSuit; fs != -1) {
-      int onBoard = 0;
-      for (const CardValue& c : record.Cards) onBoard += c.Suit == fs;
-      const std::vector<int>& flushers = onBoard == 3   ? twoOfSuit_[fs]
-                                         : onBoard == 4 ? oneOfSuit_[fs]
-                                                        : allPlayers_;
-      for (const int i : flushers) {
-        const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
-        if (p.Dead & boardDead) continue;
-        const Holding& hand = hands_[static_cast<std::size_t>(i)];
-        const FlushEval flush = CheckFlush(hand, record);
-        // Without its flush the holding is its rank pair, whose winner is already counted.
-        if (!flush.Flush) continue;
-        sum -= w.ByRankPair[p.RankPair];
-        const std::uint64_t outcome =
-            Packed(DecideShowdown(mine, WithFlush(p.RankPair, hand, flush, record)));
-        sum += outcome;
-        // Exact in wrapping arithmetic: the word ends up holding only real outcomes.
-        if constexpr (PerPlayer) tally[i] += TallyOf(outcome) - tallyOf[p.RankPair];
-      }
-    }
+    FixFlushers<PerPlayer>(record, mine, w, boardDead, sum, tally, tallyOf);
     const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
     const std::int64_t losses = static_cast<std::int64_t>(sum >> 32);
     n.Wins += wins;
@@ -361,6 +444,20 @@ class ClassicTable {
   std::array<ShowdownHand, RankPairCount> theirs_{};  // the current class's rank findings
   Winners noFlush_, scratch_;
   ShowdownHand classMine_;  // the user's hand on the class's records where it makes no flush
+  // The shared-outcome totals (PrepareShared): the players that can play, per rank pair, per
+  // card and rank pair, per card, and by their two cards (a list through pairNext_); per class,
+  // the records so summed, the players they take off per rank pair, the showdowns they hold
+  // and their flush corrections.
+  bool deferred_ = false;
+  int alive_ = 0;
+  std::array<std::int32_t, RankPairCount> aliveHolders_{};
+  std::array<std::array<std::int16_t, RankPairCount>, 52> cardAlive_{};
+  std::array<int, 52> cardAliveCount_{};
+  std::vector<int> pairFirst_, pairNext_;
+  int sharedRecords_ = 0;
+  std::array<std::int32_t, RankPairCount> takenOff_{};
+  std::int64_t sharedShown_ = 0;
+  std::uint64_t sharedSum_ = 0;
   bool noFlushReady_ = false;
 };
 

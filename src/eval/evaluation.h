@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -106,6 +107,38 @@ struct BoardRanks {
 
 // The pair classification of the holding's two ranks and the cards' ranks.
 [[nodiscard]] PairsEval ClassifyPairs(const Holding& holding, std::span<const CardValue> cards);
+
+// The same classification kept as rank counts in four rank masks (bit = rank 2..14): the ranks
+// held at least once, twice, three and four times. An enumeration makes the board's counts
+// once and adds each holding's two ranks with a few bit operations, where ClassifyPairs counts
+// all seven cards again.
+struct RankCounts {
+  std::uint32_t AtLeast[4] = {};  // [k]: ranks held more than k times
+  constexpr void Add(int rank) {
+    const std::uint32_t bit = 1u << rank;
+    AtLeast[3] |= AtLeast[2] & bit;
+    AtLeast[2] |= AtLeast[1] & bit;
+    AtLeast[1] |= AtLeast[0] & bit;
+    AtLeast[0] |= bit;
+  }
+};
+// ClassifyPairs of the counted ranks (at most four of a rank): quads; else a full house of the
+// highest three with the highest other three or pair; three of a kind; the two highest pairs;
+// one pair.
+[[nodiscard]] constexpr PairsEval ClassifyRankCounts(const RankCounts& c) {
+  auto top = [](std::uint32_t m) { return 31 - std::countl_zero(m); };
+  if (c.AtLeast[3]) return {7, top(c.AtLeast[3]), 0};
+  const std::uint32_t pairs = c.AtLeast[1] & ~c.AtLeast[2];
+  if (const std::uint32_t trips = c.AtLeast[2]) {
+    const int high = top(trips);
+    const std::uint32_t rest = (trips & ~(1u << high)) | pairs;
+    return rest ? PairsEval{6, high, top(rest)} : PairsEval{3, high, 0};
+  }
+  if (!pairs) return {};
+  const int high = top(pairs);
+  const std::uint32_t second = pairs & ~(1u << high);
+  return second ? PairsEval{2, high, top(second)} : PairsEval{1, high, 0};
+}
 
 // Flush in one given suit: five or more of the holding's and the cards' cards of that suit,
 // FlushRank the higher own rank of the suit, MissingCards 5 - the cards of the suit. A suit

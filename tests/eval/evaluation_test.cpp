@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "test_cards.h"
 
 namespace dv {
@@ -114,6 +118,43 @@ INSTANTIATE_TEST_SUITE_P(
                     PairsCase{"QuadsWithAPair", "8c8d", "8h8sKcKd", {7, 8, 0}},
                     PairsCase{"TripsOnTurn", "Ac7d", "7h7sKc2d", {3, 7, 0}}),
     [](const testing::TestParamInfo<PairsCase>& info) { return std::string(info.param.name); });
+
+TEST(ClassifyRankCounts, AgreesWithClassifyPairsOnEverySevenRanks) {
+  // Every five board ranks (each rank at most four times among the seven) and every two ranks
+  // of a holding, counted in masks and through ClassifyPairs.
+  std::array<int, 13> counts{};
+  int hands = 0;
+  auto walk = [&](auto& self, int rank, int left) -> void {
+    if (left == 0) {
+      std::vector<CardValue> board;
+      RankCounts base;
+      for (int r = 0; r < 13; ++r)
+        for (int k = 0; k < counts[r]; ++k) board.push_back({r + 2, k}), base.Add(r + 2);
+      for (int hi = 2; hi <= 14; ++hi)
+        for (int lo = 2; lo <= hi; ++lo) {
+          if (counts[hi - 2] + 1 + (lo == hi) > 4 || counts[lo - 2] + 1 + (lo == hi) > 4) continue;
+          RankCounts c = base;
+          c.Add(hi);
+          c.Add(lo);
+          const PairsEval fast = ClassifyRankCounts(c);
+          const PairsEval slow = ClassifyPairs(Holding{true, hi, 0, lo, 1}, board);
+          ASSERT_EQ((std::array{fast.Kind, fast.Primary, fast.Secondary}),
+                    (std::array{slow.Kind, slow.Primary, slow.Secondary}))
+              << "holding ranks " << hi << " " << lo;
+          ++hands;
+        }
+      return;
+    }
+    if (rank == 13) return;
+    for (int c = 0; c <= std::min(4, left); ++c) {
+      counts[rank] = c;
+      self(self, rank + 1, left - c);
+    }
+    counts[rank] = 0;
+  };
+  walk(walk, 0, 5);
+  EXPECT_GT(hands, 500000);
+}
 
 TEST(EvalBoardPairs, BoardAlone) {
   const PairsEval twoPair = EvalBoardPairs(B("9h9s5c5dKc"));
