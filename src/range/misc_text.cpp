@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 namespace dv {
 
@@ -22,19 +20,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::string TextBefore(std::string_view s, std::string_view delim) {
   const auto pos = s.find(delim);
   return std::string(pos == std::string_view::npos ? s : s.substr(0, pos));
-}
-
-std::string TextAfter(std::string_view s, std::string_view delim) {
-  const auto pos = s.find(delim);
-  if (pos == std::string_view::npos) return {};
-  return std::string(s.substr(pos + delim.size()));
-}
-
-bool FileExists(std::string& path) {
-  std::erase(path, '"');
-  if (path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
 
 bool IsValidNumber(std::string_view text, bool integerOnly, bool allowCommas, int minLength,

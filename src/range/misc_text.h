@@ -1,4 +1,4 @@
-// Small text helpers shared by the range box, the results tree, the export and the profile file.
+// Small text helpers of the range box and the results tree.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,6 @@ namespace dv {
 // The characters of s before the first occurrence of delim (exact, case-sensitive), or all of s
 // when delim does not occur.
 [[nodiscard]] std::string TextBefore(std::string_view s, std::string_view delim);
-// The characters of s after the first occurrence of delim, or "" when delim does not occur.
-[[nodiscard]] std::string TextAfter(std::string_view s, std::string_view delim);
-
-// Removes every double quote from path (the caller's string is changed), then tells whether the
-// rest is non-empty and names an existing file. A folder is not a file.
-[[nodiscard]] bool FileExists(std::string& path);
 
 // Whether text, with leading and trailing blanks removed (and with allowCommas every ","
 // removed), is made of digits with at most one "." (none when integerOnly) and an optional "-"

@@ -45,6 +45,8 @@ struct RangeParse {
 
 // The counted figure the range box would show for a range text read as an On range ("~2.6"
 // for "TT+,AKs"), or nothing when the text does not parse (error, when given, receives why).
+// Part of the notation's interface for callers that hold a text rather than a profile (a typed
+// or pasted range, a script); the window and the command line count profiles directly today.
 [[nodiscard]] std::optional<std::string> RangeTextPercentage(std::string_view text,
                                                              std::string* error = nullptr);
 

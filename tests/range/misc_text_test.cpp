@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 
 namespace dv {
@@ -64,36 +62,11 @@ TEST(TypedNumber, NeedsADigit) {
     EXPECT_FALSE(TypedNumber(bad).has_value()) << bad;
 }
 
-TEST(TextBeforeAndAfter, FirstOccurrenceOfTheDelimiter) {
+TEST(TextBefore, FirstOccurrenceOfTheDelimiter) {
   EXPECT_EQ(TextBefore("ab-cd", "-"), "ab");
   EXPECT_EQ(TextBefore("abcd", "-"), "abcd");
-  EXPECT_EQ(TextAfter("ab-cd", "-"), "cd");
-  EXPECT_EQ(TextAfter("abcd", "-"), "");
   EXPECT_EQ(TextBefore("a::b::c", "::"), "a");
-  EXPECT_EQ(TextAfter("a::b::c", "::"), "b::c");
   EXPECT_EQ(TextBefore("AhKd", "h"), "A");  // case-sensitive: "H" would not match
-  EXPECT_EQ(TextAfter("AhKd", "H"), "");
-  EXPECT_EQ(TextAfter("ab-", "-"), "");
-}
-
-TEST(FileExists, StripsQuotesAndWantsAFile) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "dv_file_exists";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "Player_Profiles.ini").string();
-  std::ofstream(file) << "x";
-
-  std::string quoted = "\"" + file + "\"";
-  EXPECT_TRUE(FileExists(quoted));
-  EXPECT_EQ(quoted, file);
-
-  std::string folder = dir.string();
-  EXPECT_FALSE(FileExists(folder));
-  std::string missing = (dir / "missing.ini").string();
-  EXPECT_FALSE(FileExists(missing));
-  std::string onlyQuotes = "\"\"";
-  EXPECT_FALSE(FileExists(onlyQuotes));
-  EXPECT_EQ(onlyQuotes, "");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(AbsDifference, EitherOrder) {
