@@ -82,7 +82,7 @@ void BM_CompareHandsOnBoard(benchmark::State& state) {
   for (auto _ : state) {
     const Holding& h = f.list.Holdings[i];
     benchmark::DoNotOptimize(CompareHandsOnBoard(f.myHand, h, f.board));
-    if (++i == f.list.Count) i = 0;
+    if (++i == f.list.Count()) i = 0;
   }
 }
 BENCHMARK(BM_CompareHandsOnBoard);

@@ -20,7 +20,6 @@ dv::HoldingList FullRange(const dv::Holding& hand, const dv::Board& board) {
       if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
       l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
     }
-  l.Count = static_cast<int>(l.Holdings.size());
   dv::RemoveDeadHoldings(l, hand, board);
   return l;
 }

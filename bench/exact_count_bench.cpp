@@ -18,7 +18,6 @@ dv::HoldingList FullRange(const dv::Holding& hand, const dv::Board& board) {
       if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
       l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
     }
-  l.Count = static_cast<int>(l.Holdings.size());
   dv::RemoveDeadHoldings(l, hand, board);
   return l;
 }
@@ -27,7 +26,7 @@ void BM_ExactCount(benchmark::State& state, const char* boardText) {
   dv::Board board;
   (void)dv::ParseBoard(boardText, board);
   const dv::HoldingList range = FullRange(Hand(), board);
-  std::vector<dv::ShowdownTally> per(static_cast<std::size_t>(range.Count));
+  std::vector<dv::ShowdownTally> per(static_cast<std::size_t>(range.Count()));
   std::int64_t showdowns = 0;
   for (auto _ : state) {
     const dv::ShowdownTally t = dv::CountExactShowdowns(Hand(), board, range, per);

@@ -121,10 +121,9 @@ CommandResult RunEquity(std::span<const std::string> words) {
   if (args->Has("json")) {
     // The histogram needs every holding's own result; the one calculation gives both.
     ExpandRange(profile, list);
-    const int inRange = list.Count;
+    const int inRange = list.Count();
     const int live = RemoveDeadHoldings(list, cards->Hand, cards->Board);
-    HoldingResults perHolding =
-        CalcHoldingResults(cards->Hand, cards->Board, list, tables, *mode);
+    HoldingResults perHolding = CalcHoldingResults(cards->Hand, cards->Board, list, tables, *mode);
     histogram = BuildEquityHistogram(list, perHolding);
     e = std::move(perHolding.Total);
     e.InRange = inRange;

@@ -174,7 +174,7 @@ void CategoriseRange(Catalogue& catalogue, const HoldingList& list, const Board&
     r.SubCount = 0;
     r.HasHands = true;
   }
-  for (int i = 0; i < list.Count; ++i) {
+  for (int i = 0; i < list.Count(); ++i) {
     const Holding& h = list.Holdings[i];
     if (!h.Live) continue;
     if (board.Stage != 0)
@@ -189,7 +189,7 @@ CookCounts CookRange(const PlayerProfile& profile, const Holding& myHand, const 
                      Catalogue& catalogue, HoldingList& scratch) {
   CookCounts out;
   ExpandRange(profile, scratch);
-  out.InRange = scratch.Count;
+  out.InRange = scratch.Count();
   out.Possible = RemoveDeadHoldings(scratch, myHand, board);
   CategoriseRange(catalogue, scratch, board);
   out.Categorised = catalogue.CategorisedCount;

@@ -29,7 +29,7 @@ EquityAnswer CalcEquity(const PlayerProfile& profile, const Holding& myHand, con
                         const PreflopTables& tables, ShowdownMode mode, HoldingList& scratch,
                         const CaptionHook& caption) {
   ExpandRange(profile, scratch);
-  const int inRange = scratch.Count;
+  const int inRange = scratch.Count();
   const int live = RemoveDeadHoldings(scratch, myHand, board);
   EquityAnswer answer = CalcEquity(myHand, board, scratch, tables, mode, caption);
   answer.InRange = inRange;

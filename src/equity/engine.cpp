@@ -112,7 +112,7 @@ constexpr std::uint64_t Packed(ShowdownWinner w) {
 class ClassicTable {
  public:
   ClassicTable(const Holding& myHand, const HoldingList& list) : myHand_(myHand) {
-    for (int i = 0; i < list.Count; ++i) {
+    for (int i = 0; i < list.Count(); ++i) {
       const Holding& h = list.Holdings[i];
       if (!h.Live) continue;
       const int slot = RankPairSlot(h.Rank1, h.Rank2);
@@ -538,7 +538,7 @@ EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
                       bool byHolding) {
   EquityDetail d;
   d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
-  if (byHolding) d.ByHolding.assign(static_cast<std::size_t>(std::max(list.Count, 0)), {});
+  if (byHolding) d.ByHolding.assign(static_cast<std::size_t>(std::max(list.Count(), 0)), {});
   for (std::size_t k = 0; k < entries.size() && k < sink.Players.size(); ++k) {
     const std::uint64_t v = sink.Players[k];
     const auto wins = static_cast<std::int32_t>(v & TallyField);
@@ -559,7 +559,7 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
                               ShowdownMode mode, bool byHolding) {
   if (mode == ShowdownMode::Exact) {
     std::vector<ShowdownTally> perHolding(
-        byHolding ? static_cast<std::size_t>(std::max(list.Count, 0)) : 0);
+        byHolding ? static_cast<std::size_t>(std::max(list.Count(), 0)) : 0);
     std::array<ShowdownTally, 52> byCard;
     const ShowdownTally n = CountExactShowdowns(myHand, board, list, perHolding, byCard);
     EquityDetail d;

@@ -68,7 +68,7 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
     // The river: one board, every holding on it once.
     const HandValue mine = t.Value(knownKey + myKey, knownBits | myBits);
     ShowdownTally total;
-    for (int i = 0; i < list.Count; ++i) {
+    for (int i = 0; i < list.Count(); ++i) {
       const Holding& h = list.Holdings[i];
       if (!h.Live) continue;
       const int c1 = CardIndex(h.Rank1, h.Suit1), c2 = CardIndex(h.Rank2, h.Suit2);
@@ -86,12 +86,12 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
 
   // The players and the rank classes among them.
   std::vector<Player> players;
-  players.reserve(static_cast<std::size_t>(list.Count));
+  players.reserve(static_cast<std::size_t>(list.Count()));
   std::array<int, RankClassCount> slotOf;
   slotOf.fill(-1);
   std::array<std::uint32_t, MaxSlots> classRanks{};  // the class's two RankKeys
   int slots = 0;
-  for (int i = 0; i < list.Count; ++i) {
+  for (int i = 0; i < list.Count(); ++i) {
     const Holding& h = list.Holdings[i];
     if (!h.Live) continue;
     const int c1 = CardIndex(h.Rank1, h.Suit1), c2 = CardIndex(h.Rank2, h.Suit2);

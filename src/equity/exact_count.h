@@ -27,7 +27,7 @@ struct ShowdownTally {
 // Exact counts of myHand against every live holding of list on every completion of board
 // (Stage 1..3; the stage's cards are read), each holding on the boards that leave its two
 // cards free. A live holding sharing a card with the stage's board cards counts nothing.
-// perHolding, when not empty, has list.Count entries and gets each holding's counts (zero for
+// perHolding, when not empty, has list.Count() entries and gets each holding's counts (zero for
 // dead ones). byNextCard, when not empty, has 52 entries and gets by CardIndex the showdowns of
 // the completions holding that card (on a flop the turn equity of the board with it, on a turn
 // the river equity; all zero on the river). Returns the totals, the sum over the holdings.

@@ -141,7 +141,7 @@ PreflopResult CalcPreflopEquity(const Holding& myHand, const HoldingList& list,
   PreflopResult r;
   double sum = 0;
   bool reportedEmpty = false;
-  for (int i = 0; i < list.Count; ++i) {
+  for (int i = 0; i < list.Count(); ++i) {
     const Holding& h = list.Holdings[i];
     if (!h.Live) continue;
     if (const double share = PreflopShare(myHand, h, tables); share >= 0) {

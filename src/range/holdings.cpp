@@ -27,7 +27,6 @@ void ExpandRange(const PlayerProfile& profile, HoldingList& list) {
         list.Holdings.push_back({true, seen.Rank1, c.Suit1, seen.Rank2, c.Suit2});
     }
   }
-  list.Count = static_cast<int>(list.Holdings.size());
 }
 
 HoldingList ExpandRange(const PlayerProfile& profile) {
@@ -55,10 +54,7 @@ int RemoveDeadHoldings(HoldingList& list, const Holding& myHand, const Board& bo
     return false;
   };
   int live = 0;
-  // A count past the stored entries would read beyond the list.
-  const int count = std::min(list.Count, static_cast<int>(list.Holdings.size()));
-  for (int e = 0; e < count; ++e) {
-    Holding& h = list.Holdings[e];
+  for (Holding& h : list.Holdings) {
     if (dead(h.Rank1, h.Suit1) || dead(h.Rank2, h.Suit2)) h.Live = false;
     if (h.Live) ++live;
   }

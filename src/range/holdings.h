@@ -11,8 +11,10 @@
 namespace dv {
 
 struct HoldingList {
-  std::vector<Holding> Holdings;  // entries 0..Count-1 are the list
-  int Count = 0;
+  std::vector<Holding> Holdings;
+  // The number of entries, live and dead: always the vector's own size, so it cannot fall out
+  // of step with the entries.
+  [[nodiscard]] int Count() const { return static_cast<int>(Holdings.size()); }
 };
 
 // The union of the profile's On and Seen ranges, by block index; within a block the On

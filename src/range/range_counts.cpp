@@ -55,7 +55,7 @@ KnownCards ReadKnownCards(std::string_view handText, std::string_view boardText)
 RangeCounts CountRange(const PlayerProfile& profile, const KnownCards& known) {
   HoldingList list = ExpandRange(profile);
   RangeCounts counts;
-  counts.InRange = list.Count;
+  counts.InRange = list.Count();
   counts.Live = RemoveDeadHoldings(list, known.Hand, known.Board);
   return counts;
 }

@@ -77,7 +77,7 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
   HoldingResults r;
   r.Stage = board.Stage;
   r.Mode = mode;
-  const auto count = static_cast<std::size_t>(std::max(list.Count, 0));
+  const auto count = static_cast<std::size_t>(std::max(list.Count(), 0));
   if (board.Stage == 0) {
     r.Total = CalcEquity(myHand, board, list, tables, mode);
     r.Shares.assign(count, -1);
@@ -95,7 +95,7 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
 
 HoldingLookup::HoldingLookup(const HoldingList& list) {
   index_.fill(-1);
-  for (int i = 0; i < list.Count && i < static_cast<int>(list.Holdings.size()); ++i) {
+  for (int i = 0; i < list.Count() && i < static_cast<int>(list.Holdings.size()); ++i) {
     const Holding& h = list.Holdings[i];
     const int a = CardNumber(h.Rank1, h.Suit1), b = CardNumber(h.Rank2, h.Suit2);
     if (!h.Live || a < 0 || b < 0) continue;
@@ -141,7 +141,7 @@ EquityFigure FigureSum::Figure() const {
 
 EquityFigure RangeFigure(const HoldingList& list, const HoldingResults& results) {
   FigureSum sum(results);
-  for (int i = 0; i < list.Count && i < static_cast<int>(list.Holdings.size()); ++i)
+  for (int i = 0; i < list.Count() && i < static_cast<int>(list.Holdings.size()); ++i)
     if (list.Holdings[i].Live) sum.Add(i);
   return sum.Figure();
 }
@@ -319,7 +319,7 @@ int HistogramBucket(double equity) {
 
 EquityHistogram BuildEquityHistogram(const HoldingList& list, const HoldingResults& results) {
   EquityHistogram buckets{};
-  for (int i = 0; i < list.Count && i < static_cast<int>(list.Holdings.size()); ++i) {
+  for (int i = 0; i < list.Count() && i < static_cast<int>(list.Holdings.size()); ++i) {
     if (!list.Holdings[i].Live) continue;
     if (const int k = HoldingBucket(i, results); k >= 0) ++buckets[k];
   }
@@ -329,7 +329,7 @@ EquityHistogram BuildEquityHistogram(const HoldingList& list, const HoldingResul
 std::array<EquityFigure, BlockCount> BlockFigures(const HoldingList& list,
                                                   const HoldingResults& results) {
   std::vector<FigureSum> sums(BlockCount, FigureSum(results));
-  for (int i = 0; i < list.Count && i < static_cast<int>(list.Holdings.size()); ++i) {
+  for (int i = 0; i < list.Count() && i < static_cast<int>(list.Holdings.size()); ++i) {
     const Holding& h = list.Holdings[i];
     if (!h.Live) continue;
     const int block = BlockIndexOf(h.Rank1, h.Rank2, HoldingClass(h));

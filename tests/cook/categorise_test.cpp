@@ -70,7 +70,6 @@ class CategoriseRangeTest : public testing::Test {
   static HoldingList List(std::initializer_list<const char*> texts) {
     HoldingList list;
     for (const char* t : texts) list.Holdings.push_back(H(t));
-    list.Count = static_cast<int>(list.Holdings.size());
     return list;
   }
   Catalogue catalogue;

@@ -31,7 +31,6 @@ class ResultsTreeFixture : public testing::Test {
     for (const char* t :
          {"AdKc", "AcKc", "AhKs", "AsKs", "QcQd", "QhQs", "QcQs", "JcTc", "JdTd", "JhTh", "JsTs"})
       list.Holdings.push_back(H(t));
-    list.Count = static_cast<int>(list.Holdings.size());
     board = B("Kd9s5h");
     CategoriseRange(catalogue, list, board);
   }
@@ -290,7 +289,6 @@ TEST(ResultsTree, SingleCombinationGroupCarriesNoMark) {
   Catalogue catalogue;
   HoldingList list;
   list.Holdings = {H("8h7h")};
-  list.Count = 1;
   CategoriseRange(catalogue, list, B("5h6hKc"));
   ResultOptions options;
   options.HideEmptyCats = true;
@@ -348,7 +346,6 @@ TEST(CardSearch, Messages) {
   Catalogue catalogue;
   HoldingList list;
   list.Holdings = {H("AhTc"), H("KsQs")};
-  list.Count = 2;
   CategoriseRange(catalogue, list, B("Td9s2h"));
   EXPECT_EQ(FindCardInCategories(catalogue, "Tc"), "Found Tc in category >*T pair");
   EXPECT_EQ(FindCardInCategories(catalogue, "  Tc "), "Found Tc in category >*T pair");

@@ -20,7 +20,6 @@ using test::H;
 HoldingList List(std::vector<Holding> holdings) {
   HoldingList l;
   l.Holdings = std::move(holdings);
-  l.Count = static_cast<int>(l.Holdings.size());
   return l;
 }
 
@@ -32,7 +31,6 @@ HoldingList FullRange(const Holding& hand, const Board& board) {
       if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
       l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
     }
-  l.Count = static_cast<int>(l.Holdings.size());
   RemoveDeadHoldings(l, hand, board);
   return l;
 }
@@ -168,7 +166,7 @@ TEST(Engine, BoardLoopMatchesShowdownsOneByOne) {
     Board full;
     full.Stage = 3;
     full.Cards = r.Cards;
-    for (int k = 0; k < range.Count; ++k) {
+    for (int k = 0; k < range.Count(); ++k) {
       const Holding& h = range.Holdings[k];
       if (!h.Live) continue;
       const CardValue a{h.Rank1, h.Suit1}, b{h.Rank2, h.Suit2};
@@ -207,7 +205,7 @@ std::array<std::int64_t, 3> ClassicOneByOne(const Holding& me, const Board& boar
       for (int j = i + 1; j < rest.Count; ++j) add(rest.Cards[i], rest.Cards[j]);
   std::array<std::int64_t, 3> n{};
   for (const BoardRecord& r : records)
-    for (int k = 0; k < list.Count; ++k) {
+    for (int k = 0; k < list.Count(); ++k) {
       const Holding& h = list.Holdings[k];
       if (!h.Live) continue;
       bool onBoard = false;
@@ -258,7 +256,6 @@ TEST(Engine, ClassicCountsMatchShowdownsOneByOneOnRandomSpots) {
         }
         list.Holdings.push_back(h);
       }
-    list.Count = static_cast<int>(list.Holdings.size());
     RemoveDeadHoldings(list, me, board);
     for (Holding& h : list.Holdings)
       if (uniform(20) == 0) h.Live = false;

@@ -42,7 +42,6 @@ RandomSpot MakeSpot(std::mt19937& rng, int stage) {
       s.List.Holdings.push_back({true, cFirst ? c.Rank : d.Rank, cFirst ? c.Suit : d.Suit,
                                  cFirst ? d.Rank : c.Rank, cFirst ? d.Suit : c.Suit});
     }
-  s.List.Count = static_cast<int>(s.List.Holdings.size());
   RemoveDeadHoldings(s.List, s.Hand, s.Cards);
   return s;
 }
@@ -69,12 +68,11 @@ TEST(EquityDetail, EveryHoldingAndEveryNextCardEqualsItsOwnCalculation) {
       EXPECT_EQ(d.Total.Losses, total.Losses) << where;
       EXPECT_EQ(d.Total.MyEquity, total.MyEquity) << where;
 
-      ASSERT_EQ(static_cast<int>(d.ByHolding.size()), s.List.Count) << where;
+      ASSERT_EQ(static_cast<int>(d.ByHolding.size()), s.List.Count()) << where;
       HoldingList one;
       one.Holdings.resize(1);
-      one.Count = 1;
       std::int64_t wins = 0, ties = 0, losses = 0;
-      for (int i = 0; i < s.List.Count; ++i) {
+      for (int i = 0; i < s.List.Count(); ++i) {
         const HoldingCounts& c = d.ByHolding[static_cast<std::size_t>(i)];
         wins += c.Wins, ties += c.Ties, losses += c.Losses;
         if (!s.List.Holdings[i].Live) {
@@ -119,7 +117,6 @@ TEST(EquityDetail, EveryHoldingAndEveryNextCardEqualsItsOwnCalculation) {
 TEST(EquityDetail, WithoutTheHoldingsTheCardsAndTotalsStay) {
   HoldingList list;
   for (const char* t : {"QcQd", "JhTh", "9s8s", "AhKh"}) list.Holdings.push_back(H(t));
-  list.Count = 4;
   const Board flop = B("Kc9h5d");
   RemoveDeadHoldings(list, H("AsKd"), flop);
   for (const ShowdownMode mode : {ShowdownMode::Exact, ShowdownMode::Classic}) {

@@ -40,8 +40,8 @@ std::vector<ShowdownTally> OneByOne(const Holding& me, const Board& board, const
       boards.push_back(b);
     }
   }
-  std::vector<ShowdownTally> out(static_cast<std::size_t>(list.Count));
-  for (int k = 0; k < list.Count; ++k) {
+  std::vector<ShowdownTally> out(static_cast<std::size_t>(list.Count()));
+  for (int k = 0; k < list.Count(); ++k) {
     const Holding& h = list.Holdings[k];
     if (!h.Live) continue;
     for (const Board& b : boards) {
@@ -93,7 +93,6 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
         }
         list.Holdings.push_back(h);
       }
-    list.Count = static_cast<int>(list.Holdings.size());
     // Most spots mark the dead holdings as the callers do; some leave a few live that share a
     // card with the hand or the board, which must count as playing them one by one counts.
     if (trial % 5 != 4) RemoveDeadHoldings(list, me, board);
@@ -106,7 +105,7 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
                        board.Cards[static_cast<std::size_t>(i)].Suit);
     SCOPED_TRACE(spot);
 
-    std::vector<ShowdownTally> per(static_cast<std::size_t>(list.Count));
+    std::vector<ShowdownTally> per(static_cast<std::size_t>(list.Count()));
     std::array<ShowdownTally, 52> next, expectedNext{};
     const ShowdownTally total = CountExactShowdowns(me, board, list, per, next);
     const std::vector<ShowdownTally> expected = OneByOne(me, board, list, expectedNext);
@@ -115,7 +114,7 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
                 (std::array{expectedNext[c].Wins, expectedNext[c].Ties, expectedNext[c].Losses}))
           << "next card " << CardText(c % 13 + 2, c / 13);
     ShowdownTally sum;
-    for (int k = 0; k < list.Count; ++k) {
+    for (int k = 0; k < list.Count(); ++k) {
       ASSERT_EQ((std::array{per[k].Wins, per[k].Ties, per[k].Losses}),
                 (std::array{expected[k].Wins, expected[k].Ties, expected[k].Losses}))
           << HoldingText(list.Holdings[k]);

@@ -154,7 +154,6 @@ TEST_F(ShippedTables, AreTheResourceFilesAsTheLoaderReadsThem) {
 HoldingList List(std::initializer_list<Holding> holdings) {
   HoldingList l;
   l.Holdings = holdings;
-  l.Count = static_cast<int>(l.Holdings.size());
   return l;
 }
 
@@ -186,8 +185,7 @@ TEST_F(ShippedTables, KnownEquities) {
       all.Holdings.push_back(h);
       all.Holdings.back().Live = !dead;
     }
-  all.Count = static_cast<int>(all.Holdings.size());
-  ASSERT_EQ(all.Count, 1326);
+  ASSERT_EQ(all.Count(), 1326);
   const PreflopResult random = CalcPreflopEquity(H("AhAd"), all, tables_);
   EXPECT_EQ(random.Counted, 1225);
   EXPECT_NEAR(random.MyEquity, 85.20, 0.005);

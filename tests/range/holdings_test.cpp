@@ -29,12 +29,12 @@ TEST_F(HoldingsTest, CompletePairGivesItsSixHoldingsOnceWhateverTheRanges) {
   const std::vector<Holding> six = {H(14, 0, 14, 1), H(14, 0, 14, 2), H(14, 0, 14, 3),
                                     H(14, 1, 14, 2), H(14, 1, 14, 3), H(14, 2, 14, 3)};
   HoldingList list = ExpandRange(profile);
-  ASSERT_EQ(list.Count, 6);
+  ASSERT_EQ(list.Count(), 6);
   EXPECT_EQ(std::vector<Holding>(list.Holdings.begin(), list.Holdings.begin() + 6), six);
 
   FillBlock(profile.SeenBlocks[AA], false);
   list = ExpandRange(profile);
-  ASSERT_EQ(list.Count, 6);
+  ASSERT_EQ(list.Count(), 6);
   EXPECT_EQ(std::vector<Holding>(list.Holdings.begin(), list.Holdings.begin() + 6), six);
 }
 
@@ -42,7 +42,7 @@ TEST_F(HoldingsTest, PairComboInBothSuitOrdersIsOneHolding) {
   SetBlockCombo(profile.OnBlocks[AA], 0, 1, true, false);
   SetBlockCombo(profile.SeenBlocks[AA], 1, 0, true, false);
   const HoldingList list = ExpandRange(profile);
-  ASSERT_EQ(list.Count, 1);
+  ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.Holdings[0], H(14, 0, 14, 1));
 }
 
@@ -52,7 +52,7 @@ TEST_F(HoldingsTest, ComboWithoutARealSuitNeverBecomesAHolding) {
   SetBlockCombo(profile.OnBlocks[AA], -1, 2, true, false);
   SetBlockCombo(profile.SeenBlocks[AKs], 3, -1, true, false);
   const HoldingList list = ExpandRange(profile);
-  ASSERT_EQ(list.Count, 1);
+  ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.Holdings[0], H(14, 0, 14, 1));
 }
 
@@ -67,16 +67,16 @@ TEST_F(HoldingsTest, BlockOrderThenOnThenSeenOnly) {
   const HoldingList list = ExpandRange(profile);
   const std::vector<Holding> expected = {H(14, 3, 13, 3), H(14, 0, 13, 0), H(14, 1, 13, 1),
                                          H(14, 1, 13, 0), H(14, 0, 13, 1), H(2, 2, 2, 3)};
-  ASSERT_EQ(list.Count, 6);
+  ASSERT_EQ(list.Count(), 6);
   EXPECT_EQ(std::vector<Holding>(list.Holdings.begin(), list.Holdings.begin() + 6), expected);
 }
 
 TEST_F(HoldingsTest, FullRangeIsEveryTwoCardHandOnce) {
   FillAllOn();
   const HoldingList list = ExpandRange(profile);
-  ASSERT_EQ(list.Count, 1326);
+  ASSERT_EQ(list.Count(), 1326);
   std::set<std::pair<int, int>> hands;
-  for (int e = 0; e < list.Count; ++e) {
+  for (int e = 0; e < list.Count(); ++e) {
     const Holding& h = list.Holdings[e];
     EXPECT_TRUE(h.Live);
     EXPECT_GE(h.Rank1, h.Rank2);
@@ -85,7 +85,7 @@ TEST_F(HoldingsTest, FullRangeIsEveryTwoCardHandOnce) {
     hands.insert({std::min(a, b), std::max(a, b)});
   }
   EXPECT_EQ(hands.size(), 1326u);
-  EXPECT_EQ(ExpandRange(PlayerProfile{}).Count, 0);
+  EXPECT_EQ(ExpandRange(PlayerProfile{}).Count(), 0);
 }
 
 struct DeadCase {
@@ -112,9 +112,9 @@ TEST_P(RemoveDeadHoldingsTest, KillsEveryHoldingSharingAKnownCard) {
 
   const int live = RemoveDeadHoldings(list, in.Hand, in.Board);
   EXPECT_EQ(live, c.live);
-  EXPECT_EQ(list.Count, 1326);  // dead entries keep their place
+  EXPECT_EQ(list.Count(), 1326);  // dead entries keep their place
   int flagged = 0;
-  for (int e = 0; e < list.Count; ++e) flagged += list.Holdings[e].Live;
+  for (int e = 0; e < list.Count(); ++e) flagged += list.Holdings[e].Live;
   EXPECT_EQ(flagged, live);
 }
 
@@ -130,9 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, RemoveDeadHoldingsTest,
 
 TEST(RemoveDeadHoldings, WhichHoldingsDieOnAFlop) {
   HoldingList list;
-  list.Holdings = {H(14, 2, 14, 1), H(14, 3, 14, 1), H(12, 2, 11, 2),
-                   H(9, 3, 7, 0),   H(13, 0, 13, 1), H(8, 1, 3, 3)};
-  list.Count = 5;  // the last entry lies beyond the list
+  list.Holdings = {H(14, 2, 14, 1), H(14, 3, 14, 1), H(12, 2, 11, 2), H(9, 3, 7, 0),
+                   H(13, 0, 13, 1)};
   list.Holdings[4].Live = false;
   Board board;
   ASSERT_TRUE(ParseBoard("Qh7c2s", board));
@@ -143,26 +142,17 @@ TEST(RemoveDeadHoldings, WhichHoldingsDieOnAFlop) {
   EXPECT_FALSE(list.Holdings[2].Live);  // QhJh: the queen of hearts
   EXPECT_FALSE(list.Holdings[3].Live);  // 9s7c: second card
   EXPECT_FALSE(list.Holdings[4].Live);  // was dead, stays dead
-  EXPECT_TRUE(list.Holdings[5].Live);   // beyond the count: untouched
 }
 
 TEST(RemoveDeadHoldings, CardsPastTheBoardStageAreNotRead) {
   HoldingList list;
   list.Holdings = {H(9, 1, 8, 1), H(3, 0, 3, 1)};
-  list.Count = 2;
   Board board;
   ASSERT_TRUE(ParseBoard("Qh7c2s9d", board));
   board.Cards[4] = {3, 0};  // a stray river card on a turn board
   EXPECT_EQ(RemoveDeadHoldings(list, H(-1, -1, -1, -1), board), 1);
   EXPECT_FALSE(list.Holdings[0].Live);
   EXPECT_TRUE(list.Holdings[1].Live);
-}
-
-TEST(RemoveDeadHoldings, ACountPastTheEntriesIsNotFollowed) {
-  HoldingList list;
-  list.Holdings = {H(9, 1, 8, 1)};
-  list.Count = 40;
-  EXPECT_EQ(RemoveDeadHoldings(list, H(-1, -1, -1, -1), Board{}), 1);
 }
 
 TEST(AddHoldingToRange, AddsToTheMatchingOnBlockOnly) {

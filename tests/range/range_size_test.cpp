@@ -71,7 +71,7 @@ TEST_F(RangeSizeTest, AgreesWithTheExpandedHoldingList) {
   for (int i = 0; i < BlockCount; i += 3) FillBlock(profile.OnBlocks[i], BlockClass(i) == 11);
   for (int i = 0; i < BlockCount; i += 2) FillBlock(profile.SeenBlocks[i], BlockClass(i) == 11);
   Add(profile.SeenBlocks, AKo, 0, 0);  // not a real offsuit combination, still one hand
-  EXPECT_EQ(CountRangeHands(profile), ExpandRange(profile).Count);
+  EXPECT_EQ(CountRangeHands(profile), ExpandRange(profile).Count());
 }
 
 struct TextCase {

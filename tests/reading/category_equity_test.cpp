@@ -35,7 +35,6 @@ class OneByOne {
       HoldingList one;
       one.Holdings = {h};
       one.Holdings[0].Live = true;
-      one.Count = 1;
       it = cache_.emplace(key, CalcEquity(hand_, board_, one, test::Tables(), mode_)).first;
     }
     const EquityAnswer& a = it->second;

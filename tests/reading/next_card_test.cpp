@@ -49,7 +49,6 @@ TEST(NextCard, OnlyTheFlopAndTheTurnHaveATable) {
   const Holding hand = H("AhKd");
   HoldingList list;
   list.Holdings = {H("QcQd")};
-  list.Count = 1;
   EXPECT_TRUE(BuildNextCardTable(hand, Board{}, list, ShowdownMode::Exact).Cards.empty());
   EXPECT_TRUE(BuildNextCardTable(hand, B("Kc9h5d2c7c"), list, ShowdownMode::Exact).Cards.empty());
   const Board turn = WithNextCard(B("Kc9h5d"), {2, 0});
