@@ -106,8 +106,8 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
   j += ", \"rows\": [";
   bool firstRow = true;
   for (const ResultNode& node : tree.Nodes) {
-    if (node.Level > 1 || node.Key.find('-') != std::string::npos) continue;
-    const int n = std::stoi(node.Key.substr(1));
+    if (node.Level > 1 || node.Kind != ResultNodeKind::Row) continue;
+    const int n = node.Row;
     const CategoryRow& row = catalogue.Categories[n];
     const std::string_view caption = CaptionText(row.Caption);
     if (caption.empty()) continue;  // a separator

@@ -40,6 +40,14 @@ class TreeWriter {
     tree_.Nodes.back().ForeColour = ResultNodeColour(suit1, suit2);
   }
 
+  // What the node just added stands for.
+  void DescribeResultNode(int row, ResultNodeKind kind, const Holding& hand = {}) {
+    ResultNode& node = tree_.Nodes.back();
+    node.Row = row;
+    node.Kind = kind;
+    node.Hand = hand;
+  }
+
  private:
   ResultsTree& tree_;
 };
@@ -182,6 +190,7 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
     else
       out.AddResultNode(level, RowKey(lastRowAtLevel[level - 1]), ChildRelationship, RowKey(n),
                         std::move(nodeText), picture, true);
+    out.DescribeResultNode(n, ResultNodeKind::Row);
   };
 
   auto plainListing = [&](int n) {
@@ -194,6 +203,7 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
       out.AddResultNode(levels[n] + 1, RowKey(n), ChildRelationship, EntryKey(n, j),
                         std::move(text), markOf(h).Text, true);
       out.ColourResultNode(h.Suit1, h.Suit2);
+      out.DescribeResultNode(n, ResultNodeKind::Holding, h);
     }
   };
 
@@ -209,11 +219,13 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
         out.AddResultNode(level + 1, RowKey(n), ChildRelationship, groupKey,
                           "  " + ResultHoldingText(h), markOf(h).Text, true);
         out.ColourResultNode(h.Suit1, h.Suit2);
+        out.DescribeResultNode(n, ResultNodeKind::Holding, h);
         continue;
       }
       const GroupPicture picture = markers ? GroupMark(g, mark) : GroupPicture{};
       out.AddResultNode(level + 1, RowKey(n), ChildRelationship, groupKey, GroupText(g),
                         picture.Picture, true);
+      out.DescribeResultNode(n, ResultNodeKind::Group);
       for (int c = 0; c < g.ComboCount; ++c) {
         const Holding h = ComboHolding(g, g.Combos[c]);
         std::string text = ResultHoldingText(h);
@@ -223,6 +235,7 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
         out.AddResultNode(level + 2, groupKey, ChildRelationship,
                           groupKey + "-" + std::to_string(c), std::move(text), pic, allCombos);
         out.ColourResultNode(h.Suit1, h.Suit2);
+        out.DescribeResultNode(n, ResultNodeKind::Holding, h);
       }
     }
   };

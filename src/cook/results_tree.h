@@ -30,6 +30,13 @@ struct ResultOptions {
   bool WinLoseIcons = false;     // "Win Lose Icons"
 };
 
+// What a node of the tree stands for.
+enum class ResultNodeKind {
+  Row,      // a catalogue row (a category heading or a separator)
+  Group,    // the simplified listing's group of one block's combinations
+  Holding,  // one holding
+};
+
 struct ResultNode {
   std::string Key;        // "k<row>", "k<row>-<entry>", "k<row>-<group>-<combination>"
   std::string ParentKey;  // "" for a top-level node
@@ -38,6 +45,10 @@ struct ResultNode {
   std::string PictureKey;                 // "" for none
   std::optional<ColourValue> ForeColour;  // holding nodes only
   bool InClipboard = true;
+  // What the node shows, so no reader has to take its key apart.
+  ResultNodeKind Kind = ResultNodeKind::Row;
+  int Row = -1;  // the catalogue row the node belongs to (its own row for a row node)
+  Holding Hand;  // Holding nodes: the holding shown, Live as shown; else empty
 };
 
 struct ResultsTree {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "test_cards.h"
 #include "version.h"
@@ -244,6 +246,37 @@ TEST_F(ResultsTreeFixture, SimplifiedNodesKeysParentsAndOrder) {
   EXPECT_EQ(Node(tree, "k32-1").Text, "~JTs (3) *");
   EXPECT_EQ(Node(tree, "k8-0-2").ForeColour, OffsuitNodeColour);
   EXPECT_FALSE(tree.UsesImageList);
+}
+
+// Every node says what it stands for, in either listing: its row (the number in its key), its
+// kind, and for a holding node the holding it shows, one of its row's holdings.
+TEST_F(ResultsTreeFixture, NodesCarryTheirRowAndHolding) {
+  for (const bool simplified : {false, true}) {
+    SCOPED_TRACE(simplified ? "simplified" : "plain");
+    ResultOptions options;
+    options.SimplifyOutput = simplified;
+    const ResultsTree tree = Build(options);
+    int holdingNodes = 0, groupNodes = 0;
+    for (const ResultNode& n : tree.Nodes) {
+      SCOPED_TRACE(n.Key);
+      EXPECT_EQ(n.Row, std::stoi(n.Key.substr(1)));
+      EXPECT_EQ(n.Kind == ResultNodeKind::Row, n.Key.find('-') == std::string::npos);
+      if (n.Kind != ResultNodeKind::Holding) {
+        groupNodes += n.Kind == ResultNodeKind::Group;
+        EXPECT_EQ(n.Hand, Holding{});
+        continue;
+      }
+      ++holdingNodes;
+      EXPECT_NE(n.Text.find(ResultHoldingText(n.Hand)), std::string::npos) << n.Text;
+      const CategoryRow& row = catalogue.Categories[static_cast<std::size_t>(n.Row)];
+      const auto begin = row.Hands.begin(), end = begin + row.HandCount;
+      EXPECT_NE(std::find(begin, end, n.Hand), end);
+    }
+    int filed = 0;
+    for (const CategoryRow& row : catalogue.Categories) filed += row.HandCount;
+    EXPECT_EQ(holdingNodes, filed);  // every filed holding, once, in both listings
+    EXPECT_EQ(groupNodes > 0, simplified);
+  }
 }
 
 TEST_F(ResultsTreeFixture, PicturesOnlyWhenAskedFor) {
