@@ -62,7 +62,7 @@ void BM_CategoryEquity(benchmark::State& state) {
     const HoldingResults results =
         CalcHoldingResults(f.myHand, f.board, scratch, PreflopTables{}, Mode);
     const HoldingLookup lookup(scratch);
-    benchmark::DoNotOptimize(CategoryFigures(catalogue, lookup, results));
+    // What the window shows: the figures of every node (the rows' among them).
     benchmark::DoNotOptimize(NodeFigures(tree, catalogue, true, lookup, results));
   }
 }

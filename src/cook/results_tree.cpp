@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "version.h"
 
@@ -123,15 +124,27 @@ void SortHoldings(std::vector<Holding>& holdings, int count) {
 std::vector<RangeBlock> GroupHoldings(const std::vector<Holding>& holdings, int count) {
   count = std::clamp(count, 0, static_cast<int>(holdings.size()));
   std::vector<RangeBlock> groups;
+  // The group of each pair of ranks, found by table rather than by a search of the groups.
+  std::array<std::int16_t, 15 * 15> groupOf;
+  groupOf.fill(-1);
   for (int i = 0; i < count; ++i) {
     const Holding& h = holdings[i];
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const RangeBlock& g) {
-      return g.Rank1 == h.Rank1 && g.Rank2 == h.Rank2;
-    });
+    const bool ranksFit = h.Rank1 >= 0 && h.Rank1 < 15 && h.Rank2 >= 0 && h.Rank2 < 15;
+    auto it = groups.end();
+    if (ranksFit && groupOf[static_cast<std::size_t>(h.Rank1 * 15 + h.Rank2)] >= 0) {
+      it = groups.begin() + groupOf[static_cast<std::size_t>(h.Rank1 * 15 + h.Rank2)];
+    } else if (!ranksFit) {
+      it = std::find_if(groups.begin(), groups.end(), [&](const RangeBlock& g) {
+        return g.Rank1 == h.Rank1 && g.Rank2 == h.Rank2;
+      });
+    }
     if (it == groups.end()) {
       RangeBlock g;
       g.Rank1 = h.Rank1;
       g.Rank2 = h.Rank2;
+      if (ranksFit)
+        groupOf[static_cast<std::size_t>(h.Rank1 * 15 + h.Rank2)] =
+            static_cast<std::int16_t>(groups.size());
       groups.push_back(g);
       it = groups.end() - 1;
     }

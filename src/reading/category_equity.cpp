@@ -25,25 +25,31 @@ void AddRow(const CategoryRow& row, std::vector<Holding>& out, std::array<bool, 
   }
 }
 
-// The numbers of a key "k<n>", "k<n>-<j>", "k<n>-<b>-<c>"; empty for another shape.
-std::vector<int> KeyNumbers(std::string_view key) {
-  std::vector<int> numbers;
-  if (key.empty() || key[0] != 'k') return numbers;
-  const char* p = key.data() + 1;
-  const char* end = key.data() + key.size();
-  while (p < end) {
-    int v = 0;
-    const auto [next, ec] = std::from_chars(p, end, v);
-    if (ec != std::errc{} || v < 0) return {};
-    numbers.push_back(v);
-    p = next;
-    if (p < end) {
-      if (*p != '-') return {};
-      ++p;
-      if (p == end) return {};
+// The numbers of a key "k<n>", "k<n>-<j>", "k<n>-<b>-<c>"; Count 0 for another shape.
+struct KeyParts {
+  std::array<int, 3> N{};
+  int Count = 0;
+};
+KeyParts KeyNumbers(std::string_view key) {
+  KeyParts parts;
+  if (key.size() < 2 || key[0] != 'k') return parts;
+  int v = 0;
+  bool digits = false;
+  for (std::size_t i = 1; i <= key.size(); ++i) {
+    const char c = i < key.size() ? key[i] : '-';
+    if (c >= '0' && c <= '9') {
+      if (v > 100000) return {};
+      v = v * 10 + (c - '0');
+      digits = true;
+    } else if (c == '-' && digits && parts.Count < 3) {
+      parts.N[static_cast<std::size_t>(parts.Count++)] = v;
+      v = 0;
+      digits = false;
+    } else {
+      return {};
     }
   }
-  return numbers;
+  return parts;
 }
 
 // The bucket of one entry from its exact share, not from the two-decimal figure, so 19.996%
@@ -95,6 +101,7 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
 
 HoldingLookup::HoldingLookup(const HoldingList& list) {
   index_.fill(-1);
+  size_ = static_cast<std::size_t>(std::max(list.Count(), 0));
   for (int i = 0; i < list.Count() && i < static_cast<int>(list.Holdings.size()); ++i) {
     const Holding& h = list.Holdings[i];
     const int a = CardNumber(h.Rank1, h.Suit1), b = CardNumber(h.Rank2, h.Suit2);
@@ -192,20 +199,21 @@ std::array<EquityFigure, CategoryCount> CategoryFigures(const Catalogue& catalog
 }
 
 int NodeRow(const ResultNode& node) {
-  const std::vector<int> numbers = KeyNumbers(node.Key);
-  return numbers.empty() || numbers[0] >= CategoryCount ? -1 : numbers[0];
+  const KeyParts numbers = KeyNumbers(node.Key);
+  return numbers.Count == 0 || numbers.N[0] >= CategoryCount ? -1 : numbers.N[0];
 }
 
 std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& catalogue,
                                   bool simplified, std::size_t node) {
   if (node >= tree.Nodes.size()) return {};
-  const std::vector<int> numbers = KeyNumbers(tree.Nodes[node].Key);
-  if (numbers.empty() || numbers.size() > 3 || numbers[0] >= CategoryCount) return {};
+  const KeyParts parts = KeyNumbers(tree.Nodes[node].Key);
+  const std::array<int, 3>& numbers = parts.N;
+  if (parts.Count == 0 || numbers[0] >= CategoryCount) return {};
   const CategoryRow& row = catalogue.Categories[numbers[0]];
-  if (numbers.size() == 1) return RowHoldings(catalogue, numbers[0]);
+  if (parts.Count == 1) return RowHoldings(catalogue, numbers[0]);
   const int count = std::min(row.HandCount, static_cast<int>(row.Hands.size()));
   if (!simplified) {
-    if (numbers.size() != 2 || numbers[1] >= count) return {};
+    if (parts.Count != 2 || numbers[1] >= count) return {};
     return {row.Hands[numbers[1]]};
   }
   const std::vector<RangeBlock> groups = GroupHoldings(row.Hands, count);
@@ -213,7 +221,7 @@ std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& cata
   const RangeBlock& g = groups[numbers[1]];
   std::vector<Holding> out;
   for (int c = 0; c < g.ComboCount; ++c) {
-    if (numbers.size() == 3 && c != numbers[2]) continue;
+    if (parts.Count == 3 && c != numbers[2]) continue;
     out.push_back({true, g.Rank1, g.Combos[c].Suit1, g.Rank2, g.Combos[c].Suit2});
   }
   return out;
@@ -223,26 +231,43 @@ std::vector<EquityFigure> NodeFigures(const ResultsTree& tree, const Catalogue& 
                                       bool simplified, const HoldingLookup& lookup,
                                       const HoldingResults& results) {
   const std::array<EquityFigure, CategoryCount> rows = CategoryFigures(catalogue, lookup, results);
+  // A holding's own figure, made once however many nodes show it.
+  std::vector<EquityFigure> entryFigure(lookup.Size());
+  std::vector<char> entryDone(lookup.Size());
+  auto holdingFigure = [&](const Holding& h) {
+    const int entry = lookup.IndexOf(h);
+    if (entry < 0) return EquityFigure{};
+    const auto e = static_cast<std::size_t>(entry);
+    if (!entryDone[e]) {
+      entryFigure[e] = HoldingFigure(entry, results);
+      entryDone[e] = 1;
+    }
+    return entryFigure[e];
+  };
   // The groups of the row being walked, made once per row as the tree made them.
   int groupsRow = -1;
   std::vector<RangeBlock> groups;
   std::vector<EquityFigure> figures;
   figures.reserve(tree.Nodes.size());
   for (const ResultNode& node : tree.Nodes) {
-    const std::vector<int> numbers = KeyNumbers(node.Key);
+    const KeyParts parts = KeyNumbers(node.Key);
+    const std::array<int, 3>& numbers = parts.N;
     FigureSum sum(results);
-    if (numbers.empty() || numbers.size() > 3 || numbers[0] >= CategoryCount) {
+    if (parts.Count == 0 || numbers[0] >= CategoryCount) {
       figures.push_back(sum.Figure());
       continue;
     }
-    if (numbers.size() == 1) {
+    if (parts.Count == 1) {
       figures.push_back(rows[numbers[0]]);
       continue;
     }
     const CategoryRow& row = catalogue.Categories[numbers[0]];
     const int count = std::min(row.HandCount, static_cast<int>(row.Hands.size()));
     if (!simplified) {
-      if (numbers.size() == 2 && numbers[1] < count) sum.Add(lookup.IndexOf(row.Hands[numbers[1]]));
+      figures.push_back(parts.Count == 2 && numbers[1] < count
+                            ? holdingFigure(row.Hands[numbers[1]])
+                            : EquityFigure{});
+      continue;
     } else {
       if (groupsRow != numbers[0]) {
         groups = GroupHoldings(row.Hands, count);
@@ -250,8 +275,15 @@ std::vector<EquityFigure> NodeFigures(const ResultsTree& tree, const Catalogue& 
       }
       if (numbers[1] < static_cast<int>(groups.size())) {
         const RangeBlock& g = groups[numbers[1]];
+        if (parts.Count == 3 || g.ComboCount == 1) {
+          const int c = parts.Count == 3 ? numbers[2] : 0;
+          figures.push_back(c < g.ComboCount ? holdingFigure({true, g.Rank1, g.Combos[c].Suit1,
+                                                              g.Rank2, g.Combos[c].Suit2})
+                                             : EquityFigure{});
+          continue;
+        }
         for (int c = 0; c < g.ComboCount; ++c) {
-          if (numbers.size() == 3 && c != numbers[2]) continue;
+          if (parts.Count == 3 && c != numbers[2]) continue;
           sum.Add(lookup.IndexOf({true, g.Rank1, g.Combos[c].Suit1, g.Rank2, g.Combos[c].Suit2}));
         }
       }

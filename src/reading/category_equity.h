@@ -54,9 +54,12 @@ class HoldingLookup {
   explicit HoldingLookup(const HoldingList& list);
   // The live entry holding these cards, or -1.
   [[nodiscard]] int IndexOf(const Holding& h) const;
+  // One more than the highest entry it can answer (the list's count).
+  [[nodiscard]] std::size_t Size() const { return size_; }
 
  private:
   std::array<std::int16_t, 52 * 52> index_;
+  std::size_t size_ = 0;
 };
 
 // Sums per-holding results into figures. The order of the adds is the order of the calls, so
