@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include "window/card_box.h"
+#include "window/edit_texts.h"
 #include "window/label_button.h"
 #include "window/message_layer.h"
 #include "window/qt_colours.h"
@@ -139,6 +140,13 @@ void CardPopup::createControls() {
   cmdCancel->setGeometry(TwipsRect(1320, 5955, 1095, 375));
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+  // What each control does, and its key.
+  for (LabelButton* tile : Card) tile->setToolTip(QString::fromUtf8(texts::TipCardTile));
+  chkAutoOK->setToolTip(QString::fromUtf8(texts::TipAutoOK));
+  chkAutoCook->setToolTip(QString::fromUtf8(texts::TipAutoCook));
+  cmdOK->setToolTip(QString::fromUtf8(texts::TipOK));
+  cmdCancel->setToolTip(QString::fromUtf8(texts::TipCancel));
 }
 
 void CardPopup::Form_Load() {

@@ -70,4 +70,12 @@ inline constexpr char TipCounts[] =
 inline constexpr char TipEquity[] = "Your equity and the opponent's (Calc Equity, F6)";
 inline constexpr char TipCookTotals[] = "How many holdings the last Cook filed";
 
+// The card popup's controls.
+inline constexpr char TipCardTile[] =
+    "Click to pick this card (click again to drop it); a right click drops every pick";
+inline constexpr char TipAutoOK[] = "Press OK by itself once the box's last card is picked";
+inline constexpr char TipAutoCook[] = "Run Cook straight after OK";
+inline constexpr char TipOK[] = "Put the picked cards into the box";
+inline constexpr char TipCancel[] = "Close without changing the box";
+
 }  // namespace dv::texts

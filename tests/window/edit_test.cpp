@@ -459,6 +459,12 @@ class EditTest : public QObject {
       QVERIFY2(!Find<QWidget>(*w, name)->toolTip().isEmpty(), name);
     for (LabelButton* p : Pictures(*w)) QVERIFY(!p->toolTip().isEmpty());
     QVERIFY(!Block(*w, "AA")->toolTip().isEmpty());
+    // The card popup's too.
+    w->txtBoard_Click();
+    QVERIFY(w->cardPopup());
+    for (QWidget* c : w->cardPopup()->findChildren<QWidget*>())
+      if (!c->objectName().startsWith("Image") && !c->objectName().isEmpty())
+        QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
   }
 
   void profilesGoOutAndComeBackAsText() {
