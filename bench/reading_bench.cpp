@@ -63,7 +63,7 @@ void BM_CategoryEquity(benchmark::State& state) {
         CalcHoldingResults(f.myHand, f.board, scratch, PreflopTables{}, Mode);
     const HoldingLookup lookup(scratch);
     // What the window shows: the figures of every node (the rows' among them).
-    benchmark::DoNotOptimize(NodeFigures(tree, catalogue, true, lookup, results));
+    benchmark::DoNotOptimize(NodeFigures(tree, catalogue, lookup, results));
   }
 }
 BENCHMARK(BM_CategoryEquity<ShowdownMode::Exact>)

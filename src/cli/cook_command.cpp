@@ -190,7 +190,7 @@ CommandResult RunCook(std::span<const std::string> words) {
       out = CookJson(catalogue, tree, *cards, counts, options, *mode, mark, reading);
     } else {
       const std::vector<EquityFigure> figures =
-          NodeFigures(tree, catalogue, options.SimplifyOutput, reading.Lookup, reading.Results);
+          NodeFigures(tree, catalogue, reading.Lookup, reading.Results);
       out = ClipboardWithFigures(tree, figures, cards->Board.Stage);
     }
   } else {

@@ -228,67 +228,33 @@ std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& cata
 }
 
 std::vector<EquityFigure> NodeFigures(const ResultsTree& tree, const Catalogue& catalogue,
-                                      bool simplified, const HoldingLookup& lookup,
-                                      const HoldingResults& results) {
+                                      const HoldingLookup& lookup, const HoldingResults& results) {
   const std::array<EquityFigure, CategoryCount> rows = CategoryFigures(catalogue, lookup, results);
   // A holding's own figure, made once however many nodes show it.
   std::vector<EquityFigure> entryFigure(lookup.Size());
   std::vector<char> entryDone(lookup.Size());
-  auto holdingFigure = [&](const Holding& h) {
-    const int entry = lookup.IndexOf(h);
-    if (entry < 0) return EquityFigure{};
-    const auto e = static_cast<std::size_t>(entry);
-    if (!entryDone[e]) {
-      entryFigure[e] = HoldingFigure(entry, results);
-      entryDone[e] = 1;
-    }
-    return entryFigure[e];
-  };
-  // The groups of the row being walked, made once per row as the tree made them.
-  int groupsRow = -1;
-  std::vector<RangeBlock> groups;
-  std::vector<EquityFigure> figures;
-  figures.reserve(tree.Nodes.size());
-  for (const ResultNode& node : tree.Nodes) {
-    const KeyParts parts = KeyNumbers(node.Key);
-    const std::array<int, 3>& numbers = parts.N;
-    FigureSum sum(results);
-    if (parts.Count == 0 || numbers[0] >= CategoryCount) {
-      figures.push_back(sum.Figure());
-      continue;
-    }
-    if (parts.Count == 1) {
-      figures.push_back(rows[numbers[0]]);
-      continue;
-    }
-    const CategoryRow& row = catalogue.Categories[numbers[0]];
-    const int count = std::min(row.HandCount, static_cast<int>(row.Hands.size()));
-    if (!simplified) {
-      figures.push_back(parts.Count == 2 && numbers[1] < count
-                            ? holdingFigure(row.Hands[numbers[1]])
-                            : EquityFigure{});
-      continue;
+  const std::size_t count = tree.Nodes.size();
+  std::vector<EquityFigure> figures(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const ResultNode& node = tree.Nodes[i];
+    if (node.Kind == ResultNodeKind::Row) {
+      if (node.Row >= 0 && node.Row < CategoryCount) figures[i] = rows[node.Row];
+    } else if (node.Kind == ResultNodeKind::Holding) {
+      const int entry = lookup.IndexOf(node.Hand);
+      if (entry < 0) continue;
+      const auto e = static_cast<std::size_t>(entry);
+      if (!entryDone[e]) {
+        entryFigure[e] = HoldingFigure(entry, results);
+        entryDone[e] = 1;
+      }
+      figures[i] = entryFigure[e];
     } else {
-      if (groupsRow != numbers[0]) {
-        groups = GroupHoldings(row.Hands, count);
-        groupsRow = numbers[0];
-      }
-      if (numbers[1] < static_cast<int>(groups.size())) {
-        const RangeBlock& g = groups[numbers[1]];
-        if (parts.Count == 3 || g.ComboCount == 1) {
-          const int c = parts.Count == 3 ? numbers[2] : 0;
-          figures.push_back(c < g.ComboCount ? holdingFigure({true, g.Rank1, g.Combos[c].Suit1,
-                                                              g.Rank2, g.Combos[c].Suit2})
-                                             : EquityFigure{});
-          continue;
-        }
-        for (int c = 0; c < g.ComboCount; ++c) {
-          if (parts.Count == 3 && c != numbers[2]) continue;
-          sum.Add(lookup.IndexOf({true, g.Rank1, g.Combos[c].Suit1, g.Rank2, g.Combos[c].Suit2}));
-        }
-      }
+      // A group: its combinations are the holding nodes right after it.
+      FigureSum sum(results);
+      for (std::size_t j = i + 1; j < count && tree.Nodes[j].ParentKey == node.Key; ++j)
+        sum.Add(lookup.IndexOf(tree.Nodes[j].Hand));
+      figures[i] = sum.Figure();
     }
-    figures.push_back(sum.Figure());
   }
   return figures;
 }

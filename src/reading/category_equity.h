@@ -99,7 +99,7 @@ class FigureSum {
                                                 bool simplified, std::size_t node);
 // Figures for every node of the tree, in node order (separators: an empty figure).
 [[nodiscard]] std::vector<EquityFigure> NodeFigures(const ResultsTree& tree,
-                                                    const Catalogue& catalogue, bool simplified,
+                                                    const Catalogue& catalogue,
                                                     const HoldingLookup& lookup,
                                                     const HoldingResults& results);
 // The catalogue row a node belongs to (the n of "k<n>..."), -1 for a key of another shape.

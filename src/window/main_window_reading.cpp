@@ -89,8 +89,7 @@ void MainWindow::cookReading(const CardInput& cards) {
       CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_, showdownMode());
   readingValid_ = true;
   const HoldingLookup lookup(readingList_);
-  readingFigures_ =
-      NodeFigures(results_, catalogue_, mnuSimplifyOutput->isChecked(), lookup, readingResults_);
+  readingFigures_ = NodeFigures(results_, catalogue_, lookup, readingResults_);
   results_.ClipboardText = ClipboardWithFigures(results_, readingFigures_, cards.Board.Stage);
 }
 

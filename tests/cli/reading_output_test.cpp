@@ -52,7 +52,7 @@ TEST(CookEquity, TextExportGainsTheModelsFieldPerLine) {
     const Model m("AhKd", "Kc9h5d", Range, mode);
     const HoldingLookup lookup(m.list);
     const std::string expected = ClipboardWithFigures(
-        m.tree, NodeFigures(m.tree, m.catalogue, true, lookup, m.results), m.cards.Stage);
+        m.tree, NodeFigures(m.tree, m.catalogue, lookup, m.results), m.cards.Stage);
     const RunResult r = RunCli({"cook", "--hand", "AhKd", "--board", "Kc9h5d", "--range", Range,
                                 "--equity", "--showdown", name});
     ASSERT_EQ(r.Status, 0) << r.Err;

@@ -106,7 +106,7 @@ TEST(CategoryEquity, EveryRowIsTheSumOfItsHoldingsAndTheRootIsCalcEquity) {
           ExpectFigure(rows[n], o, c.board.Stage, mode, where + " row " + std::to_string(n));
         }
 
-        const auto nodes = NodeFigures(c.tree, c.catalogue, simplified, lookup, c.results);
+        const auto nodes = NodeFigures(c.tree, c.catalogue, lookup, c.results);
         ASSERT_EQ(nodes.size(), c.tree.Nodes.size());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
           Oracle o;
@@ -190,7 +190,7 @@ TEST(CategoryEquity, BlockFiguresSumTheClassLiveCombinations) {
 TEST(CategoryEquity, ClipboardGainsOneFieldPerNodeLine) {
   const CookedSpot c(Spots[2], ShowdownMode::Exact);
   const HoldingLookup lookup(c.list);
-  const auto figures = NodeFigures(c.tree, c.catalogue, true, lookup, c.results);
+  const auto figures = NodeFigures(c.tree, c.catalogue, lookup, c.results);
   const std::string text = ClipboardWithFigures(c.tree, figures, c.board.Stage);
   // Without the fields the text is the design's own, line for line.
   std::string stripped;

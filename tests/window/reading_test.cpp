@@ -59,7 +59,7 @@ struct Model {
     (void)LoadPreflopTables(tables);
     results = CalcHoldingResults(in.Hand, in.Board, list, tables, ShowdownMode::Exact);
     const HoldingLookup lookup(list);
-    figures = NodeFigures(tree, catalogue, simplified, lookup, results);
+    figures = NodeFigures(tree, catalogue, lookup, results);
   }
   PlayerProfile profile;
   CardInput cards;
