@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <optional>
 
 #include "equity/display.h"
 #include "reading/reading_display.h"
@@ -13,7 +15,37 @@ namespace dv {
 
 namespace {
 constexpr int KeyRole = Qt::UserRole;
-}
+
+// An item of the results tree. A Cook gives thousands of them and the view shows a few dozen,
+// so the equity column's text, colour and tooltip are made only when the view asks for them;
+// the node key is kept as the core's string as well.
+class ResultItem : public QTreeWidgetItem {
+ public:
+  std::string Key;
+  std::optional<EquityFigure> Figure;  // the equity column; none: an empty cell
+
+  QVariant data(int column, int role) const override {
+    if (column != 1 || !Figure) return QTreeWidgetItem::data(column, role);
+    const EquityFigure& f = *Figure;
+    switch (role) {
+      case Qt::DisplayRole:
+        return QString::fromStdString(EquityText(f.MyEquity));
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+      case Qt::BackgroundRole:
+        if (const auto colour = FigureColour(f)) return QBrush(ToQColor(*colour));
+        return {};
+      case Qt::ToolTipRole:
+        return QString::fromStdString(FigureText(f)) +
+               (f.Wins + f.Ties + f.Losses > 0
+                    ? QString(" (%1 won, %2 tied, %3 lost)").arg(f.Wins).arg(f.Ties).arg(f.Losses)
+                    : QString());
+      default:
+        return QTreeWidgetItem::data(column, role);
+    }
+  }
+};
+}  // namespace
 
 ResultsView::ResultsView(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(1);
@@ -23,24 +55,37 @@ ResultsView::ResultsView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 void ResultsView::ShowResults(const ResultsTree& tree) {
-  clear();
+  // A Cook gives a few thousand nodes. Items in the view tell the model of every insertion,
+  // removal and change, so the old items are taken out in one step and deleted detached, and
+  // the new ones are built detached and put in in one step.
+  setUpdatesEnabled(false);
+  qDeleteAll(invisibleRootItem()->takeChildren());
   setColumnCount(1);
   items_.clear();
   order_.clear();
   order_.reserve(tree.Nodes.size());
   items_.reserve(tree.Nodes.size());
+  QList<QTreeWidgetItem*> topLevel;
   for (const ResultNode& node : tree.Nodes) {
     QTreeWidgetItem* parent = nullptr;
     if (!node.ParentKey.empty()) parent = itemByKey(node.ParentKey);
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    auto* item = new ResultItem();
+    item->Key = node.Key;
     item->setText(0, QString::fromStdString(node.Text));
     item->setData(0, KeyRole, QString::fromStdString(node.Key));
     if (tree.UsesImageList && !node.PictureKey.empty())
       item->setIcon(0, ResultIcon(node.PictureKey));
     if (node.ForeColour) item->setForeground(0, ToQColor(*node.ForeColour));
+    if (parent) {
+      parent->addChild(item);
+    } else {
+      topLevel.push_back(item);
+    }
     items_.emplace(node.Key, item);
     order_.push_back(item);
   }
+  addTopLevelItems(topLevel);
+  setUpdatesEnabled(true);
 }
 
 void ResultsView::ShowFigures(const std::vector<EquityFigure>& figures) {
@@ -48,28 +93,36 @@ void ResultsView::ShowFigures(const std::vector<EquityFigure>& figures) {
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::Stretch);
   header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // The figures go onto detached items, as in ShowResults (each change of an item in the view
+  // is a model signal); what the user sees of the tree, its open nodes, the current item and
+  // the scroll position, is put back afterwards.
+  setUpdatesEnabled(false);
+  std::vector<QTreeWidgetItem*> expanded;
+  for (QTreeWidgetItem* item : order_)
+    if (item->isExpanded()) expanded.push_back(item);
+  QTreeWidgetItem* current = currentItem();
+  const int scroll = verticalScrollBar()->value();
+  QList<QTreeWidgetItem*> topLevel = invisibleRootItem()->takeChildren();
   for (std::size_t i = 0; i < order_.size() && i < figures.size(); ++i) {
-    QTreeWidgetItem* item = order_[i];
+    auto* item = static_cast<ResultItem*>(order_[i]);
     const EquityFigure& f = figures[i];
-    const std::string key = keyOf(item);
     ResultNode node;
-    node.Key = key;
+    node.Key = item->Key;
     const int row = NodeRow(node);
-    const bool categoryRow = row >= 0 && key == "k" + std::to_string(row);
+    const bool categoryRow = row >= 0 && item->Key == "k" + std::to_string(row);
     if (categoryRow && !item->text(0).isEmpty()) {
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(0, Qt::Unchecked);
     }
+    item->Figure.reset();
     if (f.Holdings == 0 || f.MyEquity < 0) continue;
-    item->setText(1, QString::fromStdString(EquityText(f.MyEquity)));
-    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    if (const auto colour = FigureColour(f)) item->setBackground(1, ToQColor(*colour));
-    item->setToolTip(
-        1, QString::fromStdString(FigureText(f)) +
-               (f.Wins + f.Ties + f.Losses > 0
-                    ? QString(" (%1 won, %2 tied, %3 lost)").arg(f.Wins).arg(f.Ties).arg(f.Losses)
-                    : QString()));
+    item->Figure = f;
   }
+  addTopLevelItems(topLevel);
+  for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+  if (current) setCurrentItem(current);
+  verticalScrollBar()->setValue(scroll);
+  setUpdatesEnabled(true);
 }
 
 std::vector<int> ResultsView::tickedRows() const {
