@@ -1,0 +1,221 @@
+// The program's state and its commands, without a widget. One Session owns the data paths, the
+// colour scheme and the grid built from it, the profiles and which one is current, the
+// preferences, the catalogue and the holdings of the last run, the results tree, the preflop
+// tables and the range editor. The window holds one Session, reads its boxes into a BoxTexts just
+// before each command, calls one method and applies the update it returns, as it does with the
+// range editor's RangeUpdate. Nothing here shows a message or asks a question: a message is a
+// text in the update, a question a Question the window asks and answers with the next call.
+//
+// Adding a command: a method here that takes the BoxTexts it needs and returns an update struct
+// (or an existing one such as RangeUpdate), a test in tests/session, then one window handler that
+// calls it and applies the result.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cards/card_input.h"
+#include "cards/colour_scheme.h"
+#include "cards/grid.h"
+#include "cook/catalogue.h"
+#include "cook/results_tree.h"
+#include "equity/display.h"
+#include "equity/engine.h"
+#include "equity/preflop.h"
+#include "eval/showdown.h"
+#include "range/add_to_range.h"
+#include "range/blocks.h"
+#include "range/holdings.h"
+#include "range/range_editor.h"
+#include "storage/player_selector.h"
+#include "storage/prefs_file.h"
+#include "storage/profile_file.h"
+
+namespace dv {
+
+// What the window's boxes show when a command starts (UTF-8).
+struct BoxTexts {
+  std::string MyHand;     // txtMyHand
+  std::string Board;      // txtBoard
+  std::string RangeText;  // txtRange
+};
+
+// A Yes/No question for the window to ask. Text uses CR LF line breaks.
+struct Question {
+  std::string Text;
+  std::string Title;         // empty: the program's title
+  bool Information = false;  // shown with the information icon
+};
+
+// The user's answer to the profile file's question.
+struct ProfileAnswer {
+  bool GoOn = false;    // false: the program ends now, writing nothing
+  std::string Message;  // to show before ending (the file could not be kept aside); may be empty
+};
+
+// The preferences file read at start-up.
+struct PrefsUpdate {
+  std::optional<Question> Welcome;  // the first run's welcome; Yes opens the user guide
+  // The menu check marks and the card boxes now show prefs(); the saved new colour scheme,
+  // when there is one, has been switched to and the grid is to be repainted from this.
+  std::optional<RangeUpdate> Scheme;
+};
+
+// The card check that Cook and Calc Equity share.
+struct CardCheck {
+  std::optional<std::string> MyHandText;  // normalised texts to write back into the boxes
+  std::optional<std::string> BoardText;
+  bool ColourBoxes = false;           // the cards are sound: colour both boxes card by card
+  std::vector<std::string> Messages;  // to show, in order
+  std::optional<CardInput> Cards;     // nullopt: the command stops here
+};
+
+struct CookUpdate {
+  CardCheck Cards;                    // applied first
+  std::vector<std::string> Messages;  // "No player profile ...", the tree's category errors
+  bool ShowTree = false;              // TV shows results()
+  std::string TotalsText;             // lblCheckPossibleHands, when ShowTree
+  bool RunCalcEquity = false;         // "Auto Calc Equity on Cook": run Calc Equity next
+};
+
+// Called while Calc Equity runs, which it does inside the window's handler: Started once the
+// checks have passed and the enumeration begins (paint the busy button), Caption with the
+// button's captions during an enumeration. Either may be empty.
+struct EquityProgress {
+  std::function<void()> Started;
+  CaptionHook Caption;
+};
+
+struct EquityUpdate {
+  CardCheck Cards;
+  std::vector<std::string> Messages;   // "No player profile ...", preflop table errors
+  bool Ran = false;                    // Started was called: give the button its colours back
+  std::optional<EquityLabels> Labels;  // what the two labels show, when the calculation ran
+};
+
+// The tree's "Add to Range": the range update, and whether the tree's error pointer shows.
+using TreeAddUpdate = AddToRangeResult;
+
+class Session {
+ public:
+  // folder holds the two data files (see SetDataPaths). decimalSeparator is the locale's, for
+  // the percentages the range box shows. The default colour scheme is active and its grid built.
+  explicit Session(std::string_view folder, char decimalSeparator = '.');
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // --- start-up, in the order later steps rely on ---
+  // 1. Reads the profile file. A file of another version or a damaged one gives the question to
+  //    ask; a missing file is a first run.
+  [[nodiscard]] std::optional<Question> LoadProfileFile();
+  // 2. Only after a question: the answer. No ends the program and leaves the file as it is; Yes
+  //    goes on without the file's profiles, first keeping the file aside beside itself.
+  [[nodiscard]] ProfileAnswer AnswerProfileFile(bool yes);
+  // 3. The first named profile (a new "Generic" one when there is none) becomes current and the
+  //    selector shows it.
+  [[nodiscard]] SelectorUpdate ShowFirstProfile(const BoxTexts& boxes);
+  // 4. The preferences file; the boxes take its texts.
+  [[nodiscard]] PrefsUpdate LoadPreferences(const BoxTexts& boxes);
+  // 5. The preflop tables; a failed load leaves them empty, which Calc Equity before the flop
+  //    then reports. Start-up is complete: the files are saved at close from now on.
+  void FinishStartUp();
+  [[nodiscard]] bool StartedUp() const { return startedUp_; }
+
+  // --- saving at close ---
+  // Writes both data files once (later calls do nothing, as does a call before start-up
+  // finished): the boxes' texts and the scheme go into the preferences. Each file is saved
+  // whatever happened to the other; the messages say which failed and why.
+  [[nodiscard]] std::vector<std::string> SaveAtClose(const BoxTexts& boxes);
+
+  // --- options ---
+  // A check item of the Options menu: field is one of the Preferences' Booleans.
+  void SetOption(bool Preferences::*field, bool on);
+  // Switches between the default and the new colour scheme, rebuilds the grid, drops the grid
+  // selection and repaints the grid (without a current profile it only blanks the equity).
+  [[nodiscard]] RangeUpdate SwitchColourScheme(const BoxTexts& boxes);
+  [[nodiscard]] ResultOptions CurrentResultOptions() const;
+  [[nodiscard]] ShowdownMode CurrentShowdownMode() const;
+
+  // --- Cook, Calc Equity and the results tree ---
+  // The boxes read, normalised and checked: their messages, "Bad Input", "Duplicate card
+  // exists".
+  [[nodiscard]] static CardCheck CheckCards(const BoxTexts& boxes);
+  [[nodiscard]] CookUpdate Cook(const BoxTexts& boxes);
+  [[nodiscard]] EquityUpdate CalcEquity(const BoxTexts& boxes, const EquityProgress& progress = {});
+  // F3 in the tree: the message for the card the user asked for.
+  [[nodiscard]] std::string FindCard(std::string_view answer) const;
+  // "Add to Range" with handTexts taken from the selected node (see AddToRangeTexts).
+  [[nodiscard]] TreeAddUpdate AddToRange(const std::vector<std::string>& handTexts,
+                                         const BoxTexts& boxes);
+
+  // --- the range controls (the range editor, on the current profile) ---
+  [[nodiscard]] RangeUpdate SetBlockColours(const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate BlockMouseUp(int index, int button, int shift, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate PictureClick(int k, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate ClearBlocks(RangeEditor::ClearWhich which, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate QuickSelect(QuickSelectButton button, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate SliderMouseMove(int buttons, int position, const BoxTexts& boxes);
+  [[nodiscard]] bool SliderKeyDown() { return editor_.SliderKeyDown(); }
+  [[nodiscard]] bool SliderKeyUp() { return editor_.SliderKeyUp(); }
+  [[nodiscard]] RangeUpdate SliderTick(int position, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate RangeBoxKeyUp(int keyCode, const BoxTexts& boxes);
+  // The range box's change handler: its text is kept with the current profile.
+  void RangeTextChanged(std::string_view text);
+
+  // --- the player selector ---
+  [[nodiscard]] SelectorUpdate PlayerChosen(std::string_view entryText, const BoxTexts& boxes);
+  [[nodiscard]] SelectorUpdate PlayerKeyReleased(std::string_view text, int keyCode,
+                                                 const BoxTexts& boxes);
+  // The selector's text changed, however (typed, pasted, deleted, chosen from the list).
+  [[nodiscard]] SelectorUpdate PlayerTextChanged(std::string_view text, const BoxTexts& boxes);
+  [[nodiscard]] SelectorUpdate SavePlayer(std::string_view text, const BoxTexts& boxes);
+  [[nodiscard]] SelectorUpdate DeletePlayer(const BoxTexts& boxes);
+
+  // --- state the window shows ---
+  [[nodiscard]] const DataPaths& Paths() const { return paths_; }
+  [[nodiscard]] const ColourScheme& Scheme() const { return scheme_; }
+  [[nodiscard]] const HandGrid& Grid() const { return grid_; }
+  [[nodiscard]] const ProfileList& Profiles() const { return profiles_; }
+  [[nodiscard]] int CurrentProfile() const { return currentProfile_; }
+  // The current profile, or nullptr while the selector names none.
+  [[nodiscard]] const PlayerProfile* CurrentProfilePtr() const;
+  [[nodiscard]] const Preferences& Prefs() const { return prefs_; }
+  // The card popup reads and writes its two settings here.
+  [[nodiscard]] Preferences& Prefs() { return prefs_; }
+  [[nodiscard]] const RangeEditor& Editor() const { return editor_; }
+  // The tree of the last Cook, which TV shows and the clipboard copies.
+  [[nodiscard]] const ResultsTree& Results() const { return results_; }
+
+ private:
+  [[nodiscard]] bool hasCurrent() const;
+  PlayerProfile* current();
+  // The range editor's view of the boxes; the text stays valid until the next call.
+  const RangeContext& context(const BoxTexts& boxes);
+  // The common start of Cook and Calc Equity: a profile, then the card check.
+  [[nodiscard]] const PlayerProfile* checkProfile(std::vector<std::string>& messages) const;
+
+  char decimalSeparator_;
+  DataPaths paths_;
+  ColourScheme scheme_;
+  HandGrid grid_;
+  ProfileList profiles_;
+  int currentProfile_ = -1;
+  Preferences prefs_;
+  Catalogue catalogue_;
+  HoldingList holdings_;
+  ResultsTree results_;
+  PreflopTables preflopTables_;
+  // Holds references to grid_ and scheme_, so it is declared after them.
+  RangeEditor editor_{grid_, scheme_};
+
+  std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about
+  bool startedUp_ = false;
+  bool saved_ = false;
+  std::string contextText_;
+  RangeContext context_;
+};
+
+}  // namespace dv

@@ -1,0 +1,336 @@
+// The session without a window: the start-up order and its questions, switching the colour
+// scheme, the commands' card check, and what saving at close writes.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../storage/temp_folder.h"
+#include "equity/calc_equity.h"
+#include "range/notation.h"
+#include "range/range_size.h"
+#include "session/session_texts.h"
+#include "test_cards.h"
+
+namespace dv {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::string Int32(int v) {
+  std::string b(4, '\0');
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return b;
+}
+
+// A profile file of one profile with the given On range, its box text the counted figure.
+std::string ProfileFile(const char* name, const char* onRange) {
+  ProfileList list;
+  const int p = AddProfile(list, name);
+  list.Profiles[p].OnBlocks = *ParseRange(onRange).Blocks;
+  list.Profiles[p].RangeText = RangePercentageText(list.Profiles[p]);
+  return *SerialiseProfiles(list);
+}
+
+// The window's start-up with the given answers to the questions it is asked; records them.
+struct StartUp {
+  std::vector<Question> Asked;
+  std::vector<std::string> Shown;
+  bool GoOn = true;
+  SelectorUpdate First;
+  PrefsUpdate Prefs;
+};
+
+StartUp StartWindow(Session& session, bool answer, const BoxTexts& boxes = {}) {
+  StartUp s;
+  if (const std::optional<Question> q = session.LoadProfileFile()) {
+    s.Asked.push_back(*q);
+    const ProfileAnswer a = session.AnswerProfileFile(answer);
+    if (!a.Message.empty()) s.Shown.push_back(a.Message);
+    s.GoOn = a.GoOn;
+    if (!s.GoOn) return s;
+  }
+  s.First = session.ShowFirstProfile(boxes);
+  s.Prefs = session.LoadPreferences(boxes);
+  if (s.Prefs.Welcome) s.Asked.push_back(*s.Prefs.Welcome);
+  session.FinishStartUp();
+  return s;
+}
+
+TEST(SessionStartUp, FirstRunMakesGenericWelcomesAndWritesBothFilesAtClose) {
+  TempFolder dir;
+  Session session(dir.File(""));
+  const StartUp s = StartWindow(session, true);
+  ASSERT_TRUE(s.GoOn && session.StartedUp());
+  EXPECT_EQ(session.CurrentProfile(), 0);
+  ASSERT_EQ(session.Profiles().ProfileCount(), 1);
+  EXPECT_EQ(session.Profiles().Profiles[0].Name, "Generic");
+  ASSERT_TRUE(s.First.List);
+  EXPECT_EQ(*s.First.List, (SelectorList{{"Generic"}, 0}));
+  EXPECT_EQ(s.First.SelectorText, "Generic");
+  EXPECT_EQ(s.First.Range.SliderPosition, 0);  // never shown before: the first ranking row
+  // Only the welcome is asked, with its own title and the information icon.
+  ASSERT_EQ(s.Asked.size(), 1u);
+  EXPECT_EQ(s.Asked[0].Text, WelcomeText);
+  EXPECT_EQ(s.Asked[0].Title, WelcomeTitle);
+  EXPECT_TRUE(s.Asked[0].Information);
+  EXPECT_FALSE(s.Prefs.Scheme);
+  EXPECT_EQ(session.Prefs(), Preferences{});
+  EXPECT_FALSE(std::filesystem::exists(session.Paths().ProfileFilePath));  // nothing yet
+
+  const BoxTexts boxes{"AcKd", "Tc8h3s", "0.5"};
+  EXPECT_TRUE(session.SaveAtClose(boxes).empty());
+  const ProfileParse saved = ParseProfileFile(ReadBytes(session.Paths().ProfileFilePath));
+  ASSERT_EQ(saved.Status, ProfileFileStatus::Loaded);
+  ASSERT_EQ(saved.List.ProfileCount(), 1);
+  EXPECT_EQ(saved.List.Profiles[0].Name, "Generic");
+  EXPECT_EQ(ReadBytes(session.Paths().PrefsFilePath), WritePrefs(Preferences{}));
+
+  // Once only: a second close writes nothing.
+  std::filesystem::remove(session.Paths().PrefsFilePath);
+  EXPECT_TRUE(session.SaveAtClose(boxes).empty());
+  EXPECT_FALSE(std::filesystem::exists(session.Paths().PrefsFilePath));
+}
+
+TEST(SessionStartUp, LoadedFileShowsItsFirstNamedProfileWithoutAQuestion) {
+  TempFolder dir;
+  ProfileList list;
+  AddProfile(list, "X");
+  AddProfile(list, "Villain");
+  list.Profiles[1].RangeText = "~0.5";
+  FillBlock(list.Profiles[1].OnBlocks[0], false);
+  // The first entry's name "X" (length 1, one byte) becomes an empty name, which is skipped.
+  std::string file = *SerialiseProfiles(list);
+  ASSERT_EQ(file.substr(8, 5), Int32(1) + "X");
+  file.replace(8, 5, Int32(0));
+  WriteBytes(dir.File("Player_Profiles.ini"), file);
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(Preferences{}));
+
+  Session session(dir.File(""));
+  const StartUp s = StartWindow(session, true);
+  EXPECT_TRUE(s.Asked.empty());  // neither the file nor the welcome asks
+  EXPECT_EQ(session.CurrentProfile(), 1);
+  EXPECT_EQ(s.First.SelectorText, "Villain");
+  EXPECT_EQ(s.First.Range.RangeText, "~0.5");
+  EXPECT_FALSE(s.First.Range.SliderPosition);
+}
+
+struct FileCase {
+  const char* Name;
+  std::string File;
+  const char* QuestionStart;
+  bool Answer;
+  const char* KeptAs = "";  // the suffix of the copy Yes keeps
+};
+
+class SessionProfileQuestion : public ::testing::TestWithParam<FileCase> {};
+
+// Yes goes on without the file (kept beside itself first, under its own suffix) and the close
+// writes a sound file; No ends the program at once, and both files stay exactly as they were.
+TEST_P(SessionProfileQuestion, IsAskedFirstAndItsAnswerDecides) {
+  const FileCase& c = GetParam();
+  TempFolder dir;
+  const std::string path = dir.File("Player_Profiles.ini");
+  WriteBytes(path, c.File);
+  Session session(dir.File(""));
+  const StartUp s = StartWindow(session, c.Answer);
+  ASSERT_FALSE(s.Asked.empty());
+  EXPECT_EQ(s.Asked[0].Text.rfind(c.QuestionStart, 0), 0u) << s.Asked[0].Text;
+  EXPECT_TRUE(s.Asked[0].Title.empty());
+  EXPECT_FALSE(s.Asked[0].Information);
+  EXPECT_TRUE(s.Shown.empty());
+  EXPECT_EQ(s.GoOn, c.Answer);
+  EXPECT_EQ(session.StartedUp(), c.Answer);
+  const std::vector<std::string> failures = session.SaveAtClose({"AcKd", "", ""});
+  EXPECT_TRUE(failures.empty());
+  if (!c.Answer) {
+    EXPECT_EQ(ReadBytes(path), c.File);
+    EXPECT_FALSE(std::filesystem::exists(session.Paths().PrefsFilePath));
+    return;
+  }
+  EXPECT_EQ(session.Profiles().Profiles[session.CurrentProfile()].Name, "Generic");
+  const ProfileParse saved = ParseProfileFile(ReadBytes(path));
+  EXPECT_EQ(saved.Status, ProfileFileStatus::Loaded);
+  EXPECT_EQ(ReadBytes(path + c.KeptAs), c.File);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SessionProfileQuestion,
+    ::testing::Values(FileCase{"OtherVersionNo", Int32(2) + Int32(0),
+                               "Player Profile file version 2 is a newer format.\r\n", false},
+                      FileCase{"OtherVersionYes", Int32(2) + Int32(0),
+                               "Player Profile file version 2 is a newer format.\r\n", true,
+                               ".other-version"},
+                      FileCase{"DamagedNo", Int32(1) + Int32(3) + "junk",
+                               "Player Profile file is damaged: ", false},
+                      FileCase{"DamagedYes", Int32(1) + Int32(3) + "junk",
+                               "Player Profile file is damaged: ", true, ".damaged"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SessionScheme, SavedNewSchemeIsSwitchedToAtStartUpAndSwitchingBackIsSaved) {
+  TempFolder dir;
+  Preferences saved;
+  saved.ColourSchemeDefault = false;
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(saved));
+  ColourScheme fresh;
+  fresh.ApplyNewScheme();
+  const HandGrid newGrid = BuildHandGrid(fresh);
+  fresh.ApplyDefaultScheme();
+  const HandGrid defaultGrid = BuildHandGrid(fresh);
+  ASSERT_NE(newGrid.BlockBaseColours, defaultGrid.BlockBaseColours);
+
+  Session session(dir.File(""));
+  EXPECT_EQ(session.Grid().BlockBaseColours, defaultGrid.BlockBaseColours);
+  const StartUp s = StartWindow(session, true);
+  ASSERT_TRUE(s.Prefs.Scheme);
+  EXPECT_TRUE(s.Prefs.Scheme->BlocksRepainted);
+  EXPECT_FALSE(session.Scheme().ColourSchemeDefault);
+  EXPECT_EQ(session.Grid().BlockBaseColours, newGrid.BlockBaseColours);
+
+  // A selection does not survive a switch; the grid is repainted in the other scheme.
+  (void)session.BlockMouseUp(0, LeftButton, 0, {});
+  ASSERT_TRUE(session.Editor().OnSelected()[0]);
+  const RangeUpdate back = session.SwitchColourScheme({});
+  EXPECT_TRUE(back.BlocksRepainted);
+  EXPECT_TRUE(session.Scheme().ColourSchemeDefault);
+  EXPECT_EQ(session.Grid().BlockBaseColours, defaultGrid.BlockBaseColours);
+  EXPECT_FALSE(session.Editor().OnSelected()[0]);
+  EXPECT_EQ(session.Editor().BlockColours()[0], session.Scheme().OnFullColour);  // AA: row 0
+
+  EXPECT_TRUE(session.SaveAtClose({"AcKd", "Tc8h3s", ""}).empty());
+  EXPECT_TRUE(ParsePrefs(ReadBytes(session.Paths().PrefsFilePath)).ColourSchemeDefault);
+}
+
+TEST(SessionScheme, WithoutAProfileTheSwitchOnlyBlanksTheEquity) {
+  TempFolder dir;
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  (void)session.PlayerKeyReleased("Nobody", 0, {});
+  ASSERT_EQ(session.CurrentProfilePtr(), nullptr);
+  const RangeUpdate update = session.SwitchColourScheme({});
+  EXPECT_FALSE(session.Scheme().ColourSchemeDefault);
+  EXPECT_FALSE(update.BlocksRepainted);
+  EXPECT_EQ(update.Equity, EquityFollowUp::ClearDisplay);
+}
+
+TEST(SessionClose, OptionsBoxesAndProfilesAreSavedAndAFailureIsToldPerFile) {
+  TempFolder dir;
+  // A folder where the preferences file should be: it cannot be replaced by a file.
+  std::filesystem::create_directory(dir.File("MyPrefs.ini"));
+  WriteBytes(dir.File("Player_Profiles.ini"), ProfileFile("Villain", "AA"));
+  Session session(dir.File(""));
+  const StartUp s = StartWindow(session, true);
+  EXPECT_TRUE(s.Asked.empty());  // a folder is no first run: it exists but cannot be read
+  session.SetOption(&Preferences::mnuWinLoseIcons, true);
+  (void)session.SavePlayer("Hero", {});
+  ASSERT_EQ(session.Profiles().Profiles[session.CurrentProfile()].Name, "Hero");
+
+  const std::vector<std::string> failures = session.SaveAtClose({"AhAd", "", ""});
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].rfind("Could not save " + session.Paths().PrefsFilePath + ": ", 0), 0u);
+  const ProfileParse saved = ParseProfileFile(ReadBytes(session.Paths().ProfileFilePath));
+  ASSERT_EQ(saved.Status, ProfileFileStatus::Loaded);
+  ASSERT_EQ(saved.List.ProfileCount(), 2);
+  EXPECT_EQ(saved.List.Profiles[1].Name, "Hero");
+
+  // With the folder gone, a fresh session writes what the options and the boxes held.
+  std::filesystem::remove(dir.File("MyPrefs.ini"));
+  Session again(dir.File(""));
+  StartWindow(again, true);
+  again.SetOption(&Preferences::mnuWinLoseIcons, true);
+  again.SetOption(&Preferences::mnuHideEmptyCats, false);
+  EXPECT_TRUE(again.SaveAtClose({"AhAd", "", ""}).empty());
+  Preferences expected;
+  expected.mnuWinLoseIcons = true;
+  expected.mnuHideEmptyCats = false;
+  expected.txtMyHand = "AhAd";
+  expected.txtBoard = "";
+  EXPECT_EQ(ReadBytes(again.Paths().PrefsFilePath), WritePrefs(expected));
+}
+
+struct CheckCase {
+  const char* Hand;
+  const char* Board;
+  std::vector<std::string> Messages;
+  bool Passes;
+  const char* HandShown;  // what the boxes show after the check
+  const char* BoardShown;
+};
+
+TEST(SessionCommands, TheCardCheckTellsWhatIsWrongInOrder) {
+  const std::vector<CheckCase> cases = {
+      {"AcKd", "Tc8h3s", {}, true, "AcKd", "Tc8h3s"},
+      {"ac kd", "tc8h3s", {}, true, "AcKd", "Tc8h3s"},
+      // The board is checked first, and a bad length stops before the case is normalised.
+      {"ac", "tc8h3", {std::string(BoardInvalidMessage), texts::BadInput}, false, "ac", "tc8h3"},
+      {"acK", "tc8h3s", {std::string(HandInvalidMessage), texts::BadInput}, false, "acK", "tc8h3s"},
+      {"acKx", "", {texts::BadInput}, false, "AcKx", ""},
+      {"AcKd", "AcKh3s", {texts::DuplicateCard}, false, "AcKd", "AcKh3s"},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Hand) + " / " + c.Board);
+    const CardCheck check = Session::CheckCards({c.Hand, c.Board, ""});
+    EXPECT_EQ(check.Messages, c.Messages);
+    EXPECT_EQ(check.Cards.has_value(), c.Passes);
+    EXPECT_EQ(check.ColourBoxes, c.Passes || c.Messages[0] == texts::DuplicateCard);
+    EXPECT_EQ(check.MyHandText.value_or(c.Hand), c.HandShown);
+    EXPECT_EQ(check.BoardText.value_or(c.Board), c.BoardShown);
+  }
+}
+
+TEST(SessionCommands, CookAndCalcEquityWorkOnTheCurrentProfile) {
+  TempFolder dir;
+  WriteBytes(dir.File("Player_Profiles.ini"), ProfileFile("Villain", "AA, 22"));
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(Preferences{}));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+
+  const BoxTexts boxes{"kckd", "tc8h3s", ""};
+  const CookUpdate cooked = session.Cook(boxes);
+  EXPECT_TRUE(cooked.Messages.empty());
+  EXPECT_EQ(cooked.Cards.BoardText, "Tc8h3s");
+  EXPECT_TRUE(cooked.ShowTree);
+  EXPECT_FALSE(cooked.RunCalcEquity);
+  EXPECT_EQ(cooked.TotalsText.rfind("12 ", 0), 0u) << cooked.TotalsText;
+  EXPECT_NE(session.Results().ClipboardText.find("KcKd"), std::string::npos);
+  EXPECT_EQ(session.FindCard(" 2d "), "Found 2d in category >*L pair");
+  EXPECT_EQ(session.FindCard("Qs"), "Qs not found in categories.");
+
+  int started = 0;
+  const EquityUpdate equity = session.CalcEquity(boxes, {[&] { ++started; }, {}});
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(equity.Ran);
+  ASSERT_TRUE(equity.Labels);
+  PlayerProfile villain;
+  villain.OnBlocks = *ParseRange("AA, 22").Blocks;
+  PreflopTables tables;
+  HoldingList scratch;
+  const EquityAnswer expected =
+      CalcEquity(villain, test::H("KcKd"), test::B("Tc8h3s"), tables, ShowdownMode::Exact, scratch);
+  const EquityLabels shown = EquityLabelsOf(expected.MyEquity, expected.OppEquity);
+  ASSERT_FALSE(shown.Mine.empty());
+  EXPECT_EQ(equity.Labels->Mine, shown.Mine);
+  EXPECT_EQ(equity.Labels->Theirs, shown.Theirs);
+  EXPECT_EQ(equity.Labels->MyColour, shown.MyColour);
+
+  // Options take effect on the next command.
+  session.SetOption(&Preferences::mnuCalcEquityOnCook, true);
+  EXPECT_TRUE(session.Cook(boxes).RunCalcEquity);
+
+  // Without a hand there is nothing to calculate; without a profile, a message.
+  EXPECT_FALSE(session.CalcEquity({"", "Tc8h3s", ""}, {[&] { ++started; }, {}}).Ran);
+  EXPECT_EQ(started, 1);
+  (void)session.PlayerKeyReleased("Nobody", 0, boxes);
+  const CookUpdate none = session.Cook(boxes);
+  EXPECT_EQ(none.Messages, std::vector<std::string>{texts::NoProfile});
+  EXPECT_FALSE(none.ShowTree);
+  EXPECT_EQ(session.CalcEquity(boxes).Messages, std::vector<std::string>{texts::NoProfile});
+}
+
+}  // namespace
+}  // namespace dv
