@@ -25,7 +25,7 @@
 #include "window/icons.h"
 #include "window/qt_colours.h"
 #include "window/results_view.h"
-#include "window/tree_commands.h"
+#include "session/tree_commands.h"
 #include "window/window_texts.h"
 
 namespace dv {

@@ -1,4 +1,4 @@
-#include "window/tree_commands.h"
+#include "session/tree_commands.h"
 
 #include <algorithm>
 
