@@ -15,7 +15,7 @@ class LabelButton : public QLabel {
   int index() const { return index_; }
   void setIndex(int index) { index_ = index; }
 
-  // Back colour as a Windows colour value; shown only while opaque.
+  // Back colour; shown only while opaque.
   void setBackColour(QColor colour);
   void setOpaque(bool opaque);
   QColor backColour() const { return back_; }
