@@ -5,11 +5,19 @@
 #include "cook/cook.h"
 #include "equity/calc_equity.h"
 #include "eval/evaluation.h"
+#include "reading/next_card.h"
+#include "reading/range_filter.h"
 #include "session/session_texts.h"
+#include "session/tree_commands.h"
+#include "storage/file_io.h"
+#include "storage/profile_text.h"
 
 namespace dv {
 
 namespace {
+// The undo step of an import: the title of its menu item.
+constexpr std::string_view ImportStepLabel = "Import Profiles";
+
 std::string KeptAsideFailedMessage(const std::error_code& error, std::string_view path) {
   return "The profile file could not be kept aside (" + error.message() +
          "), so the program stops to leave it as it is: " + std::string(path);
@@ -187,6 +195,16 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
       ::dv::Cook(*profile, cards.Hand, cards.Board, hand, board, CurrentResultOptions(),
                  CurrentShowdownMode(), catalogue_, holdings_);
   results_ = std::move(cooked.Tree);
+  readingFigures_.clear();
+  if (prefs_.mnuShowCategoryEquity && cards.Hand.Rank1 != NoCard) {
+    readingList_ = holdings_;
+    readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
+                                         CurrentShowdownMode());
+    readingValid_ = true;
+    const HoldingLookup lookup(readingList_);
+    readingFigures_ = NodeFigures(results_, catalogue_, lookup, readingResults_);
+    results_.ClipboardText = ClipboardWithFigures(results_, readingFigures_, cards.Board.Stage);
+  }
   update.Messages = results_.Errors;
   update.ShowTree = true;
   update.TotalsText = TotalsText(cooked.Counts);
@@ -203,8 +221,22 @@ EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& pr
   const CardInput& cards = *update.Cards.Cards;
   if (progress.Started) progress.Started();
   update.Ran = true;
-  EquityAnswer answer = ::dv::CalcEquity(*profile, cards.Hand, cards.Board, preflopTables_,
-                                         CurrentShowdownMode(), holdings_, progress.Caption);
+  EquityAnswer answer;
+  if (ReadingWanted()) {
+    // Every holding's own result from the same calculation, for the figures and the grid.
+    ExpandRange(*profile, holdings_);
+    RemoveDeadHoldings(holdings_, cards.Hand, cards.Board);
+    readingList_ = holdings_;
+    if (progress.Caption && cards.Board.Stage > 0) progress.Caption(CaptionCalculating);
+    readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
+                                         CurrentShowdownMode());
+    if (progress.Caption && cards.Board.Stage > 0) progress.Caption(CaptionCalcEquity);
+    readingValid_ = true;
+    answer = readingResults_.Total;
+  } else {
+    answer = ::dv::CalcEquity(*profile, cards.Hand, cards.Board, preflopTables_,
+                              CurrentShowdownMode(), holdings_, progress.Caption);
+  }
   update.Messages = std::move(answer.Messages);
   update.Labels = EquityLabelsOf(answer.MyEquity, answer.OppEquity);
   return update;
@@ -214,9 +246,14 @@ std::string Session::FindCard(std::string_view answer) const {
   return FindCardInCategories(catalogue_, answer);
 }
 
-TreeAddUpdate Session::AddToRange(const std::vector<std::string>& handTexts,
-                                  const BoxTexts& boxes) {
-  return AddHandTextsToRange(editor_, current(), handTexts, context(boxes));
+AddToRangeResult Session::AddToRange(std::string_view selectedKey, const BoxTexts& boxes) {
+  std::vector<std::string> handTexts;
+  for (const std::string& text : AddToRangeTexts(results_, selectedKey))
+    handTexts.push_back(NodeHandText(text));
+  beginStep();
+  AddToRangeResult added = AddHandTextsToRange(editor_, current(), handTexts, context(boxes));
+  endStep(StepAddToRange);
+  return added;
 }
 
 // ---- Range controls
@@ -232,33 +269,133 @@ RangeUpdate Session::SetBlockColours(const BoxTexts& boxes) {
   return editor_.SetBlockColours(*profile, context(boxes));
 }
 
+void Session::beginStep() { rangeCommands_.BeginStep(profiles_, currentProfile_); }
+
+void Session::endStep(std::string_view label) {
+  rangeCommands_.EndStep(profiles_, currentProfile_, label);
+}
+
 RangeUpdate Session::BlockMouseUp(int index, int button, int shift, const BoxTexts& boxes) {
-  return editor_.BlockMouseUp(current(), index, button, shift, context(boxes));
+  if (!rangeCommands_.Dragging()) BlockPress(index, button, shift);
+  return BlockRelease(shift, boxes);
 }
 
 RangeUpdate Session::PictureClick(int k, const BoxTexts& boxes) {
-  return editor_.PictureClick(current(), k, context(boxes));
+  if (!rangeCommands_.Dragging()) PicturePress(k);
+  return PictureRelease(boxes);
 }
 
 RangeUpdate Session::ClearBlocks(RangeEditor::ClearWhich which, const BoxTexts& boxes) {
-  return editor_.ClearBlocks(current(), which, context(boxes));
+  beginStep();
+  RangeUpdate update = editor_.ClearBlocks(current(), which, context(boxes));
+  endStep(which == RangeEditor::ClearWhich::On     ? StepClearOn
+          : which == RangeEditor::ClearWhich::Seen ? StepClearSeen
+                                                   : StepClearAll);
+  return update;
 }
 
 RangeUpdate Session::QuickSelect(QuickSelectButton button, const BoxTexts& boxes) {
-  return editor_.QuickSelect(current(), button, context(boxes));
+  beginStep();
+  RangeUpdate update = editor_.QuickSelect(current(), button, context(boxes));
+  endStep(button == QuickSelectButton::All         ? QuickSelectCaptionAll
+          : button == QuickSelectButton::AnyPair   ? QuickSelectCaptionAnyPair
+          : button == QuickSelectButton::AnySuited ? QuickSelectCaptionAnySuited
+                                                   : QuickSelectCaptionAnyBroadway);
+  return update;
 }
 
 RangeUpdate Session::SliderMouseMove(int buttons, int position, const BoxTexts& boxes) {
-  return editor_.SliderMouseMove(current(), buttons, position, context(boxes));
+  beginStep();
+  RangeUpdate update = editor_.SliderMouseMove(current(), buttons, position, context(boxes));
+  endStep(StepSlider);
+  return update;
+}
+
+void Session::SliderPressed() {
+  if (sliderMouseStep_) return;
+  sliderMouseStep_ = true;
+  beginStep();
+}
+
+void Session::SliderPicked() {
+  if (!sliderMouseStep_) return;
+  sliderMouseStep_ = false;
+  endStep(StepSlider);
+}
+
+bool Session::SliderKeyDown() {
+  if (!sliderKeyStep_) {
+    sliderKeyStep_ = true;
+    beginStep();
+  }
+  return editor_.SliderKeyDown();
+}
+
+bool Session::SliderKeyUp() {
+  const bool moving = editor_.SliderKeyUp();
+  if (sliderKeyStep_) {
+    sliderKeyStep_ = false;
+    endStep(StepSlider);
+  }
+  return moving;
 }
 
 RangeUpdate Session::SliderTick(int position, const BoxTexts& boxes) {
-  return editor_.SliderTick(current(), position, context(boxes));
+  beginStep();
+  RangeUpdate update = editor_.SliderTick(current(), position, context(boxes));
+  endStep(StepSlider);
+  return update;
 }
 
 RangeUpdate Session::RangeBoxKeyUp(int keyCode, const BoxTexts& boxes) {
   const RangeContext& shown = context(boxes);
-  return editor_.RangeBoxKeyUp(current(), keyCode, shown.RangeText, shown);
+  beginStep();
+  RangeUpdate update = editor_.RangeBoxKeyUp(current(), keyCode, shown.RangeText, shown);
+  endStep(StepPercentage);
+  return update;
+}
+
+void Session::BlockPress(int index, int button, int shift) {
+  rangeCommands_.BlockPress(profiles_, currentProfile_, index, button, shift);
+}
+
+RangeUpdate Session::BlockMove(int index, const BoxTexts& boxes) {
+  return rangeCommands_.BlockMove(editor_, profiles_, currentProfile_, index, context(boxes));
+}
+
+RangeUpdate Session::BlockRelease(int shift, const BoxTexts& boxes) {
+  return rangeCommands_.BlockRelease(editor_, profiles_, currentProfile_, shift, context(boxes));
+}
+
+void Session::PicturePress(int k) { rangeCommands_.PicturePress(profiles_, currentProfile_, k); }
+
+RangeUpdate Session::PictureMove(int k, const BoxTexts& boxes) {
+  return rangeCommands_.PictureMove(editor_, profiles_, currentProfile_, k, context(boxes));
+}
+
+RangeUpdate Session::PictureRelease(const BoxTexts& boxes) {
+  return rangeCommands_.PictureRelease(editor_, profiles_, currentProfile_, context(boxes));
+}
+
+void Session::CancelPress() { rangeCommands_.CancelPress(profiles_, currentProfile_); }
+
+RangeUpdate Session::Undo(const BoxTexts& boxes) {
+  return rangeCommands_.Undo(editor_, profiles_, currentProfile_, context(boxes));
+}
+
+RangeUpdate Session::Redo(const BoxTexts& boxes) {
+  return rangeCommands_.Redo(editor_, profiles_, currentProfile_, context(boxes));
+}
+
+UndoItems Session::CurrentUndoItems() const {
+  return {rangeCommands_.UndoText(currentProfile_), rangeCommands_.RedoText(currentProfile_),
+          rangeCommands_.CanUndo(currentProfile_), rangeCommands_.CanRedo(currentProfile_)};
+}
+
+RangeTextResult Session::ApplyRangeText(std::string_view text, bool seen, std::string_view label,
+                                        const BoxTexts& boxes) {
+  return rangeCommands_.ApplyText(editor_, profiles_, currentProfile_, text, seen, label,
+                                  context(boxes));
 }
 
 void Session::RangeTextChanged(std::string_view text) {
@@ -286,7 +423,138 @@ SelectorUpdate Session::SavePlayer(std::string_view text, const BoxTexts& boxes)
 }
 
 SelectorUpdate Session::DeletePlayer(const BoxTexts& boxes) {
-  return ::dv::DeletePlayer(profiles_, currentProfile_, editor_, context(boxes));
+  const int deleting = currentProfile_;
+  SelectorUpdate update = ::dv::DeletePlayer(profiles_, currentProfile_, editor_, context(boxes));
+  // The deleted profile's steps go with it, so none is ever applied to whatever takes its entry.
+  if (deleting >= 0 && deleting < profiles_.ProfileCount() &&
+      profiles_.Profiles[deleting].Name.empty())
+    rangeCommands_.ProfileRemoved(deleting);
+  return update;
+}
+
+// ---- Hand reading
+
+bool Session::ReadingWanted() const {
+  return prefs_.mnuShowCategoryEquity || prefs_.mnuColourGridByEquity;
+}
+
+std::vector<Holding> Session::NodeHoldingsOf(std::string_view key) const {
+  for (std::size_t i = 0; i < results_.Nodes.size(); ++i)
+    if (results_.Nodes[i].Key == key)
+      return NodeHoldings(results_, catalogue_, prefs_.mnuSimplifyOutput, i);
+  return {};
+}
+
+RangeUpdate Session::FilterTicked(const std::vector<int>& rows, bool keep, const BoxTexts& boxes) {
+  PlayerProfile* profile = current();
+  if (!profile || rows.empty()) return {};
+  beginStep();
+  profile->OnBlocks =
+      keep ? KeepTicked(catalogue_, rows) : RemoveTicked(profile->OnBlocks, catalogue_, rows);
+  editor_.DeselectAllBlocks();
+  RangeUpdate update = editor_.SetBlockColours(*profile, context(boxes));
+  MergeRangeUpdate(update, editor_.UpdateSuitPanel(false));
+  MergeRangeUpdate(update, editor_.ShowRangePercentage(*profile, context(boxes)));
+  endStep(keep ? KeepTickedCaption : RemoveTickedCaption);
+  return update;
+}
+
+std::string Session::TickedProfileNameFor(const BoxTexts& boxes) const {
+  const PlayerProfile* profile = CurrentProfilePtr();
+  return profile ? TickedProfileName(profile->Name, boxes.Board) : std::string();
+}
+
+TickedProfileUpdate Session::SaveTickedAsProfile(const std::vector<int>& rows,
+                                                 const std::string& name, const BoxTexts& boxes) {
+  TickedProfileUpdate update;
+  if (!current() || rows.empty()) return update;
+  for (const PlayerProfile& p : profiles_.Profiles)
+    if (p.Name == name) {
+      update.Message = texts::TickedProfileExists;
+      return update;
+    }
+  const RangeBlocks kept = KeepTicked(catalogue_, rows);
+  beginStep();
+  update.Selector = ::dv::SavePlayer(profiles_, currentProfile_, name, editor_, context(boxes));
+  if (PlayerProfile* created = current(); created && created->Name == name) {
+    created->OnBlocks = kept;
+    created->SeenBlocks = EmptyRangeBlocks();
+  }
+  update.Range = SetBlockColours(boxes);
+  endStep(SaveTickedCaption);
+  return update;
+}
+
+NextCardUpdate Session::NextCard(const BoxTexts& boxes) {
+  NextCardUpdate update;
+  const PlayerProfile* profile = checkProfile(update.Messages);
+  if (!profile) return update;
+  update.Cards = CheckCards(boxes);
+  if (!update.Cards.Cards) return update;
+  const CardInput& cards = *update.Cards.Cards;
+  if (cards.Hand.Rank1 == NoCard || (cards.Board.Stage != 1 && cards.Board.Stage != 2)) {
+    update.Messages.emplace_back(texts::NextCardNeedsFlop);
+    return update;
+  }
+  HoldingList list = ExpandRange(*profile);
+  RemoveDeadHoldings(list, cards.Hand, cards.Board);
+  const NextCardTable table =
+      BuildNextCardTable(cards.Hand, cards.Board, list, CurrentShowdownMode());
+  const Board board = cards.Board;
+  update.Cells = NextCardCells(table, [&list, &board](CardValue card) {
+    return CategoryMovesText(CategoryMoves(list, board, card));
+  });
+  update.NowEquity = table.Now.MyEquity;
+  return update;
+}
+
+// ---- Profiles as text
+
+std::string Session::ExportProfiles(const std::string& file) const {
+  if (const std::error_code ec = WriteFileSafely(file, WriteProfilesText(profiles_)))
+    return SaveFailedMessage(file, ec);
+  int count = 0;
+  for (const PlayerProfile& p : profiles_.Profiles)
+    if (!p.Name.empty()) ++count;
+  return "Exported " + std::to_string(count) + (count == 1 ? " profile" : " profiles") + " to " +
+         file;
+}
+
+ImportUpdate Session::ImportProfiles(const std::string& file, const BoxTexts& boxes) {
+  ImportUpdate update;
+  std::error_code ec;
+  const std::optional<std::string> bytes = ReadWholeFile(file, ec);
+  if (!bytes) {
+    update.Message = "Could not read " + file + ": " + ec.message();
+    return update;
+  }
+  if (bytes->size() > MaxProfilesTextBytes) {
+    update.Message = "Could not import " + file + ": it is larger than " +
+                     std::to_string(MaxProfilesTextBytes) + " bytes";
+    return update;
+  }
+  const ProfilesTextParse parsed = ParseProfilesText(*bytes, MaxProfileNameLength);
+  if (!parsed.Entries) {
+    update.Message = "Nothing was imported from " + file + ": " + parsed.Error;
+    return update;
+  }
+  for (const ProfileTextEntry& e : *parsed.Entries)
+    for (int i = 0; i < profiles_.ProfileCount(); ++i)
+      if (profiles_.Profiles[i].Name == e.Name && i != currentProfile_) {
+        rangeCommands_.ProfileRemoved(i);
+        break;
+      }
+  beginStep();
+  const ProfilesImport counts = ImportProfileEntries(profiles_, *parsed.Entries);
+  if (currentProfile_ < 0) currentProfile_ = FirstProfile(profiles_);
+  const std::string name = profiles_.Profiles[currentProfile_].Name;
+  update.Selector = RefillPlayerSelector(profiles_, currentProfile_, name, editor_, context(boxes));
+  endStep(ImportStepLabel);
+  const int total = counts.Created + counts.Updated;
+  update.Message = "Imported " + std::to_string(total) + (total == 1 ? " profile" : " profiles") +
+                   " from " + file + ": " + std::to_string(counts.Created) + " created, " +
+                   std::to_string(counts.Updated) + " updated";
+  return update;
 }
 
 }  // namespace dv

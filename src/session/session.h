@@ -29,8 +29,12 @@
 #include "range/add_to_range.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
+#include "range/range_commands.h"
 #include "range/range_editor.h"
-#include "storage/player_selector.h"
+#include "range/range_text.h"
+#include "reading/category_equity.h"
+#include "reading/reading_display.h"
+#include "session/player_selector.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 
@@ -96,8 +100,34 @@ struct EquityUpdate {
   std::optional<EquityLabels> Labels;  // what the two labels show, when the calculation ran
 };
 
-// The tree's "Add to Range": the range update, and whether the tree's error pointer shows.
-using TreeAddUpdate = AddToRangeResult;
+// The Undo and Redo items of the Options menu for the current profile.
+struct UndoItems {
+  std::string UndoText;  // "Undo Any Broadway", or "Undo" when there is nothing
+  std::string RedoText;
+  bool CanUndo = false;
+  bool CanRedo = false;
+};
+
+// "Import Profiles...": what to tell, and the selector showing the current profile afterwards.
+struct ImportUpdate {
+  std::string Message;
+  std::optional<SelectorUpdate> Selector;  // set when profiles were imported
+};
+
+// The next-card table (F7) for the cards in the boxes.
+struct NextCardUpdate {
+  CardCheck Cards;
+  std::vector<std::string> Messages;  // no profile, or no flop or turn to add a card to
+  std::optional<std::array<NextCardCell, NextCardRows * NextCardColumns>> Cells;
+  double NowEquity = -1;  // the equity on the board as it is, for the table's heading
+};
+
+// "Save Ticked as Profile": the profile made from the ticked rows, shown.
+struct TickedProfileUpdate {
+  std::string Message;  // why nothing was saved; empty when it was
+  std::optional<SelectorUpdate> Selector;
+  RangeUpdate Range;  // the new profile's ranges painted, after the selector's update
+};
 
 class Session {
  public:
@@ -147,23 +177,84 @@ class Session {
   [[nodiscard]] EquityUpdate CalcEquity(const BoxTexts& boxes, const EquityProgress& progress = {});
   // F3 in the tree: the message for the card the user asked for.
   [[nodiscard]] std::string FindCard(std::string_view answer) const;
-  // "Add to Range" with handTexts taken from the selected node (see AddToRangeTexts).
-  [[nodiscard]] TreeAddUpdate AddToRange(const std::vector<std::string>& handTexts,
-                                         const BoxTexts& boxes);
+  // "Add to Range" on the tree's node of key selectedKey: its holdings go into the On range
+  // (see AddToRangeTexts); Failed when a node named no single holding.
+  [[nodiscard]] AddToRangeResult AddToRange(std::string_view selectedKey, const BoxTexts& boxes);
 
   // --- the range controls (the range editor, on the current profile) ---
+  // Every command that may change the current profile's ranges is one undo step (see
+  // RangeCommands); a held slider key or button, and a drag over the grid, are one step each.
   [[nodiscard]] RangeUpdate SetBlockColours(const BoxTexts& boxes);
+  // A click on a block or a picture: it ends the press the drag saw (see RangeDrag); a press
+  // it did not see (a release alone) is taken as the press, so the click is the same either way.
   [[nodiscard]] RangeUpdate BlockMouseUp(int index, int button, int shift, const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate PictureClick(int k, const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate ClearBlocks(RangeEditor::ClearWhich which, const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate QuickSelect(QuickSelectButton button, const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate SliderMouseMove(int buttons, int position, const BoxTexts& boxes);
-  [[nodiscard]] bool SliderKeyDown() { return editor_.SliderKeyDown(); }
-  [[nodiscard]] bool SliderKeyUp() { return editor_.SliderKeyUp(); }
+  // A left press on the slider opens the step that SliderPicked (its release) closes.
+  void SliderPressed();
+  void SliderPicked();
+  // A held key: the repeat timer runs from any key-down to the next key-up, which is one step.
+  // Both return whether tmrSliderMoving must now be running.
+  [[nodiscard]] bool SliderKeyDown();
+  [[nodiscard]] bool SliderKeyUp();
   [[nodiscard]] RangeUpdate SliderTick(int position, const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate RangeBoxKeyUp(int keyCode, const BoxTexts& boxes);
   // The range box's change handler: its text is kept with the current profile.
   void RangeTextChanged(std::string_view text);
+
+  // Painting by dragging over the blocks and the pictures (see RangeDrag).
+  void BlockPress(int index, int button, int shift);
+  [[nodiscard]] RangeUpdate BlockMove(int index, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate BlockRelease(int shift, const BoxTexts& boxes);
+  void PicturePress(int k);
+  [[nodiscard]] RangeUpdate PictureMove(int k, const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate PictureRelease(const BoxTexts& boxes);
+  void CancelPress();
+  // A held slider key or button: the range text line catches up when it is let go.
+  [[nodiscard]] bool SliderStepOpen() const { return sliderMouseStep_ || sliderKeyStep_; }
+  [[nodiscard]] bool Dragging() const { return rangeCommands_.Dragging(); }
+  [[nodiscard]] bool Painting() const { return rangeCommands_.Painting(); }
+
+  // Undo and redo of the current profile's range steps.
+  [[nodiscard]] RangeUpdate Undo(const BoxTexts& boxes);
+  [[nodiscard]] RangeUpdate Redo(const BoxTexts& boxes);
+  [[nodiscard]] UndoItems CurrentUndoItems() const;
+  // A range text for the current profile's On range (seen: Seen range), as one step.
+  [[nodiscard]] RangeTextResult ApplyRangeText(std::string_view text, bool seen,
+                                               std::string_view label, const BoxTexts& boxes);
+
+  // --- the hand reading: the user's equity per tree row, per block, by next card ---
+  // While "Show My Equity per Category" or "Colour Grid by My Equity" is on, Calc Equity keeps
+  // every holding's result (Reading*), and Cook computes them too for the tree's figures. A
+  // range change makes them stale (ReadingValid false) until the next calculation.
+  [[nodiscard]] bool ReadingWanted() const;
+  [[nodiscard]] bool ReadingValid() const { return readingValid_; }
+  void RangeChanged() { readingValid_ = false; }
+  [[nodiscard]] const HoldingList& ReadingList() const { return readingList_; }
+  [[nodiscard]] const HoldingResults& ReadingResults() const { return readingResults_; }
+  // The figures of the tree's nodes after the last Cook, node by node; empty while off.
+  [[nodiscard]] const std::vector<EquityFigure>& ReadingFigures() const { return readingFigures_; }
+  // The holdings of the tree node of key (for framing their blocks); none for no such node.
+  [[nodiscard]] std::vector<Holding> NodeHoldingsOf(std::string_view key) const;
+  // Keep Ticked / Remove Ticked: the On range becomes (or loses) the ticked rows, one step.
+  [[nodiscard]] RangeUpdate FilterTicked(const std::vector<int>& rows, bool keep,
+                                         const BoxTexts& boxes);
+  // The name Save Ticked as Profile proposes.
+  [[nodiscard]] std::string TickedProfileNameFor(const BoxTexts& boxes) const;
+  // Save Ticked as Profile under name (trimmed and not empty).
+  [[nodiscard]] TickedProfileUpdate SaveTickedAsProfile(const std::vector<int>& rows,
+                                                        const std::string& name,
+                                                        const BoxTexts& boxes);
+  [[nodiscard]] NextCardUpdate NextCard(const BoxTexts& boxes);
+
+  // --- profiles as text ---
+  // "Export Profiles..." to file: the message to show, which says how many or what failed.
+  [[nodiscard]] std::string ExportProfiles(const std::string& file) const;
+  // "Import Profiles..." from file. The current profile's change is one undo step; the steps
+  // of the other profiles the file replaces no longer describe their ranges and go.
+  [[nodiscard]] ImportUpdate ImportProfiles(const std::string& file, const BoxTexts& boxes);
 
   // --- the player selector ---
   [[nodiscard]] SelectorUpdate PlayerChosen(std::string_view entryText, const BoxTexts& boxes);
@@ -186,6 +277,8 @@ class Session {
   // The card popup reads and writes its two settings here.
   [[nodiscard]] Preferences& Prefs() { return prefs_; }
   [[nodiscard]] const RangeEditor& Editor() const { return editor_; }
+  [[nodiscard]] const RangeCommands& Commands() const { return rangeCommands_; }
+  [[nodiscard]] char DecimalSeparator() const { return decimalSeparator_; }
   // The tree of the last Cook, which TV shows and the clipboard copies.
   [[nodiscard]] const ResultsTree& Results() const { return results_; }
 
@@ -196,6 +289,8 @@ class Session {
   const RangeContext& context(const BoxTexts& boxes);
   // The common start of Cook and Calc Equity: a profile, then the card check.
   [[nodiscard]] const PlayerProfile* checkProfile(std::vector<std::string>& messages) const;
+  void beginStep();
+  void endStep(std::string_view label);
 
   char decimalSeparator_;
   DataPaths paths_;
@@ -210,6 +305,14 @@ class Session {
   PreflopTables preflopTables_;
   // Holds references to grid_ and scheme_, so it is declared after them.
   RangeEditor editor_{grid_, scheme_};
+  RangeCommands rangeCommands_;
+  bool sliderMouseStep_ = false;
+  bool sliderKeyStep_ = false;
+  // The last calculation with every holding's result and the list it belongs to.
+  HoldingList readingList_;
+  HoldingResults readingResults_;
+  bool readingValid_ = false;
+  std::vector<EquityFigure> readingFigures_;
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about
   bool startedUp_ = false;

@@ -9,23 +9,18 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "cook/categorise.h"
-#include "cook/cook.h"
-#include "cook/showdown_marks.h"
-#include "equity/calc_equity.h"
-#include "equity/display.h"
-#include "equity/engine.h"
-#include "eval/evaluation.h"
-#include "range/add_to_range.h"
 #include "window/card_box.h"
 #include "window/icons.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
+#include "window/range_controls.h"
+#include "window/range_text_line.h"
 #include "window/results_view.h"
-#include "session/tree_commands.h"
 #include "window/window_texts.h"
 
 namespace dv {
@@ -35,29 +30,52 @@ constexpr int ClientWidthTwips = 13425;
 constexpr int ClientHeightTwips = 7500;
 // The laid-out outer window is this much taller than its client area (title bar and border).
 constexpr int FrameHeightTwips = 8010 - ClientHeightTwips;
-// Grid geometry: 375-twip blocks on a 360-twip pitch, so neighbours share their border.
-constexpr int GridLeft = 4680, GridTop = 1200, GridPitch = 360, BlockSize = 375;
-constexpr int TVTop = 1080;
 constexpr int TVBottomMargin = 777;  // from the outer height, as the resize rule states it
 
 const QColor ButtonHighlight = ToQColor(0xFED1A9u);
 const QColor CalcEquityBusy = ToQColor(0x00A8EAFFu);
+// Save and Delete are plain grey labels without the hover highlight.
+const QColor SelectorButtonGrey = ToQColor(0x808080u);
 
-// Message texts of the core use CR LF line breaks; Qt's boxes want plain line feeds.
-QString BoxText(std::string_view text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  s.replace("\r\n", "\n");
-  return s;
+QString DataFolder(const WindowOptions& options) {
+  const QString folder =
+      options.dataFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.dataFolder;
+  return QDir::toNativeSeparators(folder);
 }
 
-std::string LocalPath(const QString& folder) {
-  return QDir::toNativeSeparators(folder).toLocal8Bit().toStdString();
+char LocaleDecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
+                                                        : '.';
 }
+
+QRect SpecRect(const ControlSpec& spec) {
+  return TwipsRect(spec.Left, spec.Top, spec.Width, spec.Height);
+}
+
+QString Title() { return ToQString(texts::Title); }
 }  // namespace
 
-MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
-  setObjectName("Form1");
-  setWindowTitle(title());
+MainWindow::MainWindow(const WindowOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      session_(DataFolder(options).toLocal8Bit().toStdString(), LocaleDecimalSeparator()) {
+  setUpSeams(options);
+  setUpClientArea();
+  createControls();
+  lblHelp->setToolTip(ToQString(texts::DataFolder) + DataFolder(options));
+  createMenus();
+  createEditMenu();
+  createReadingControls();
+  connectControls();
+  connectRangeControls();
+  createEditControls();
+  if (!startUp()) return;
+  setFixedWidth(TwipsToPixels(ClientWidthTwips));
+  setMinimumHeight(TwipsToPixels(ClientHeightTwips));
+  resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+}
+
+void MainWindow::setUpSeams(const WindowOptions& options) {
   if (options.messages) {
     messages_ = options.messages;
   } else {
@@ -76,7 +94,11 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
     ownFiles_ = std::make_unique<DialogFileChooser>(this);
     files_ = ownFiles_.get();
   }
+}
 
+void MainWindow::setUpClientArea() {
+  setObjectName("Form1");
+  setWindowTitle(Title());
   central_ = new QWidget(this);
   central_->setObjectName("Form1Client");
   central_->setAutoFillBackground(true);
@@ -89,92 +111,164 @@ MainWindow::MainWindow(const WindowOptions& options, QWidget* parent) : QMainWin
   QFont font("Verdana");
   font.setPointSizeF(8.25);
   setFont(font);
+}
 
-  createControls();
-  createMenus();
-  createEditMenu();
-  createReadingControls();
-  connectControls();
-
-  // Start-up, in the order later steps rely on: data paths, colour scheme, grid, profiles,
-  // current profile, preferences, the boxes' colours, the blank equity display, the preflop
-  // tables.
-  const QString folder =
-      options.dataFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options.dataFolder;
-  paths_ = SetDataPaths(LocalPath(folder));
-  lblHelp->setToolTip(QString::fromUtf8(texts::DataFolder) + QDir::toNativeSeparators(folder));
-  scheme_.ColourSchemeDefault = true;
-  scheme_.ApplyDefaultScheme();
-  grid_ = BuildHandGrid(scheme_);
-  createGrid();
-  applyGridCaptions();
-  createRangeControls();
-  createEditControls();
-  if (!loadProfileFile()) return;
-  CurrentProfile = FirstProfile(profiles_);
-  showCurrentProfile();
-  loadPreferences();
+// Start-up, in the order later steps rely on: the profile file and its question, the current
+// profile, the preferences (with the welcome and the saved scheme), the boxes' colours, the
+// blank equity display, the preflop tables. The data paths, the default scheme and its grid
+// came with the session.
+bool MainWindow::startUp() {
+  if (const std::optional<Question> question = session_.LoadProfileFile()) {
+    const ProfileAnswer answer = session_.AnswerProfileFile(ask(*question));
+    if (!answer.Message.empty()) showMessage(answer.Message);
+    if (!answer.GoOn) return false;
+  }
+  applySelectorUpdate(session_.ShowFirstProfile(boxTexts()));
+  const PrefsUpdate prefs = session_.LoadPreferences(boxTexts());
+  if (prefs.Welcome && ask(*prefs.Welcome)) lblHelp_Click();
+  applyOptions();
+  if (prefs.Scheme) {
+    applySchemeCaption();
+    applyRangeUpdate(*prefs.Scheme);
+  }
   txtMyHand->ColourCodeRT();
   txtBoard->ColourCodeRT();
   ClearEquityDisplay();
-  // A failed load leaves the tables empty; Calc Equity before the flop then reports it.
-  (void)LoadPreflopTables(preflopTables_);
-
-  setFixedWidth(TwipsToPixels(ClientWidthTwips));
-  setMinimumHeight(TwipsToPixels(ClientHeightTwips));
-  resize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
-  startedUp_ = true;
+  session_.FinishStartUp();
+  return true;
 }
 
-QString MainWindow::title() const { return QString::fromUtf8(texts::Title); }
+// ---- Controls, from the control table
 
-LabelButton* MainWindow::addLabelButton(const char* name, const char* caption, QRect rect) {
-  auto* b = new LabelButton(QString::fromUtf8(caption), central_);
-  b->setObjectName(name);
-  b->setGeometry(rect);
+LabelButton* MainWindow::addLabelButton(const ControlSpec& spec) {
+  auto* b = new LabelButton(ToQString(spec.Caption), central_);
   b->setBackColour(ButtonHighlight);
   connect(b, &LabelButton::mouseMoved, this, [this, b] { HighlightButton(b); });
   return b;
 }
 
-QLabel* MainWindow::addLabel(const char* name, const char* caption, QRect rect) {
-  auto* l = new QLabel(QString::fromUtf8(caption), central_);
-  l->setObjectName(name);
-  l->setGeometry(rect);
-  return l;
+QWidget* MainWindow::createControl(const ControlSpec& spec) {
+  switch (spec.Kind) {
+    case ControlKind::LabelButton:
+      return addLabelButton(spec);
+    case ControlKind::GreyButton: {
+      auto* b = new LabelButton(ToQString(spec.Caption), central_);
+      b->setBackColour(SelectorButtonGrey);
+      b->setOpaque(true);
+      b->hide();  // the first lookup decides which one shows
+      return b;
+    }
+    case ControlKind::Label:
+      return new QLabel(ToQString(spec.Caption), central_);
+    case ControlKind::TopLabel:
+    case ControlKind::Hint: {
+      auto* l = new QLabel(ToQString(spec.Caption), central_);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      l->setWordWrap(spec.Kind == ControlKind::Hint);
+      return l;
+    }
+    case ControlKind::CardBox:
+      return new CardBox(central_);
+    case ControlKind::ResultsView:
+      return new ResultsView(central_);
+    case ControlKind::Slider: {
+      auto* s = new RangeSlider(central_);
+      s->setRange(0, RankingCount - 1);
+      return s;
+    }
+    case ControlKind::RangeBox:
+      return new RangeBox(central_);
+    case ControlKind::RangeTextLine:
+      return new RangeTextLine(central_);
+    case ControlKind::Histogram:
+      return new EquityHistogramView(central_);
+    case ControlKind::PlayerBox: {
+      auto* p = new PlayerBox(central_);
+      p->setEditText(ToQString(spec.Caption));
+      return p;
+    }
+    case ControlKind::Grid:
+      for (int i = 0; i < BlockCount; ++i) {
+        auto* b = new LabelButton(QString(), central_);
+        b->setObjectName(ToQString(spec.Name));
+        b->setProperty("index", i);
+        b->setIndex(i);
+        b->setGeometry(TwipsRect(spec.Left + GridPitch * BlockColumn(i),
+                                 spec.Top + GridPitch * BlockRow(i), spec.Width, spec.Height));
+        b->setOpaque(true);
+        PFHand[i] = b;
+      }
+      applyGridCaptions();
+      return nullptr;
+    case ControlKind::SuitPictures: {
+      // Picture k shows suit k / 4 (row) with suit k % 4 (column).
+      const SuitPictureTable& pictures = BuildSuitPictureTable();
+      for (int k = 0; k < SuitPictureCount; ++k) {
+        auto* p = new SuitPictureButton(pictures[k].Suit1, pictures[k].Suit2, central_);
+        p->setObjectName(ToQString(spec.Name));
+        p->setProperty("index", k);
+        p->setIndex(k);
+        p->setGeometry(TwipsRect(spec.Left + PicturePitchX * (k % 4),
+                                 spec.Top + PicturePitchY * (k / 4), spec.Width, spec.Height));
+        p->setOpaque(true);
+        p->hide();
+        picSuit[k] = p;
+      }
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+T* MainWindow::control(std::string_view name) const {
+  return central_->findChild<T*>(ToQString(name), Qt::FindDirectChildrenOnly);
 }
 
 void MainWindow::createControls() {
-  lblOptions = addLabelButton("lblOptions", texts::Options, TwipsRect(0, 0, 1095, 255));
-  lblHelp = addLabelButton("lblHelp", texts::Help, TwipsRect(1200, 0, 1095, 255));
+  for (const ControlSpec& spec : ControlTable) {
+    if (QWidget* w = createControl(spec)) {
+      w->setObjectName(ToQString(spec.Name));
+      w->setGeometry(SpecRect(spec));
+    }
+  }
+  lblOptions = control<LabelButton>("lblOptions");
+  lblHelp = control<LabelButton>("lblHelp");
+  lblWebsite = control<LabelButton>("lblWebsite");
+  lblMyHand = control<QLabel>("lblMyHand");
+  txtMyHand = control<CardBox>("txtMyHand");
+  lblBoardCards = control<QLabel>("lblBoardCards");
+  txtBoard = control<CardBox>("txtBoard");
+  cmdCheckPossibleHands = control<LabelButton>("cmdCheckPossibleHands");
+  cmdCalcEquity = control<LabelButton>("cmdCalcEquity");
+  lblCheckPossibleHands = control<QLabel>("lblCheckPossibleHands");
+  lblMyEquity = control<QLabel>("lblMyEquity");
+  lbloppEquity = control<QLabel>("lbloppEquity");
+  TV = control<ResultsView>("TV");
+  Slider1 = control<RangeSlider>("Slider1");
+  txtRange = control<RangeBox>("txtRange");
+  lblDelete = control<LabelButton>("lblDelete");
+  lblSave = control<LabelButton>("lblSave");
+  cmbPlayer = control<PlayerBox>("cmbPlayer");
+  cmdAll = control<LabelButton>("cmdAll");
+  cmdAnySuited = control<LabelButton>("cmdAnySuited");
+  cmdAnyBroadway = control<LabelButton>("cmdAnyBroadway");
+  cmdAnyPair = control<LabelButton>("cmdAnyPair");
+  cmdClearOnBlocks = control<LabelButton>("cmdClearOnBlocks");
+  cmdClearAllBlocks = control<LabelButton>("cmdClearAllBlocks");
+  cmdClearSeenBlocks = control<LabelButton>("cmdClearSeenBlocks");
+  lblSeen = control<QLabel>("lblSeen");
+  txtRangeText = control<RangeTextLine>("txtRangeText");
+  lblRangeCounts = control<QLabel>("lblRangeCounts");
+  lblRangeTextError = control<QLabel>("lblRangeTextError");
+  picEquityHistogram = control<EquityHistogramView>("picEquityHistogram");
+
+  // What the table does not say: the links' pointer, the start-up texts.
   lblHelp->setCursor(Qt::PointingHandCursor);
-  lblWebsite = addLabelButton("lblWebsite", texts::VisitWebsite, TwipsRect(2400, 0, 1575, 255));
   lblWebsite->setCursor(Qt::PointingHandCursor);
-  lblMyHand = addLabel("lblMyHand", texts::MyHand, TwipsRect(360, 360, 975, 255));
-  txtMyHand = new CardBox(central_);
-  txtMyHand->setObjectName("txtMyHand");
-  txtMyHand->setGeometry(TwipsRect(360, 600, 735, 375));
-  lblBoardCards = addLabel("lblBoardCards", texts::BoardCards, TwipsRect(1680, 360, 1455, 255));
-  txtBoard = new CardBox(central_);
-  txtBoard->setObjectName("txtBoard");
-  txtBoard->setGeometry(TwipsRect(1680, 600, 1455, 375));
-  txtMyHand->setText(QString::fromStdString(prefs_.txtMyHand));
-  txtBoard->setText(QString::fromStdString(prefs_.txtBoard));
-
-  cmdCheckPossibleHands =
-      addLabelButton("cmdCheckPossibleHands", texts::Cook, TwipsRect(3600, 600, 855, 375));
-  cmdCalcEquity =
-      addLabelButton("cmdCalcEquity", texts::CalcEquity, TwipsRect(4680, 600, 1455, 375));
-  lblCheckPossibleHands = addLabel("lblCheckPossibleHands", "", TwipsRect(6960, 0, 2415, 615));
-  lblCheckPossibleHands->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  addLabel("labelx", texts::MyEquity, TwipsRect(4680, 120, 1095, 255));
-  lblMyEquity = addLabel("lblMyEquity", texts::MyEquityStart, TwipsRect(6240, 120, 615, 210));
-  addLabel("labelx", texts::OppEquity, TwipsRect(4680, 360, 1215, 255));
-  lbloppEquity = addLabel("lbloppEquity", texts::OppEquityStart, TwipsRect(6240, 360, 735, 255));
-
-  TV = new ResultsView(central_);
-  TV->setObjectName("TV");
-  TV->setGeometry(TwipsRect(0, TVTop, 4575, 6420));
+  lblSeen->hide();
+  txtMyHand->setText(ToQString(session_.Prefs().txtMyHand));
+  txtBoard->setText(ToQString(session_.Prefs().txtBoard));
 
   tmrCalcEquity = new QTimer(this);
   tmrCalcEquity->setObjectName("tmrCalcEquity");
@@ -184,55 +278,62 @@ void MainWindow::createControls() {
   tmrTVError->setObjectName("tmrTVError");
   tmrTVError->setSingleShot(true);
   tmrTVError->setInterval(550);
+  tmrSliderMoving = new QTimer(this);
+  tmrSliderMoving->setObjectName("tmrSliderMoving");
+  tmrSliderMoving->setInterval(10);
 }
 
-QAction* MainWindow::addCheckItem(QMenu* menu, const char* name, const char* caption,
-                                  bool checked) {
-  QAction* a = menu->addAction(QString::fromUtf8(caption));
-  a->setObjectName(name);
-  a->setCheckable(true);
-  a->setChecked(checked);
-  return a;
-}
+// ---- Menus, the option items from their table
 
 void MainWindow::createMenus() {
-  mnuTV = new QMenu(QString::fromUtf8(texts::TVMenu), this);
+  mnuTV = new QMenu(ToQString(texts::TVMenu), this);
   mnuTV->setObjectName("mnuTV");
-  mnuAdd2Range = mnuTV->addAction(QString::fromUtf8(texts::AddToRange));
+  mnuAdd2Range = mnuTV->addAction(ToQString(texts::AddToRange));
   mnuAdd2Range->setObjectName("mnuAdd2Range");
-  mnuCopyToClipboard = mnuTV->addAction(QString::fromUtf8(texts::CopyToClipboard));
+  mnuCopyToClipboard = mnuTV->addAction(ToQString(texts::CopyToClipboard));
   mnuCopyToClipboard->setObjectName("mnuCopyToClipboard");
 
-  // The check marks start as the preferences' defaults; loadPreferences sets the saved ones.
-  const Preferences defaults;
-  mnuOptions = new QMenu(QString::fromUtf8(texts::Options), this);
+  mnuOptions = new QMenu(ToQString(texts::Options), this);
   mnuOptions->setObjectName("mnuOptions");
-  QMenu* display = mnuOptions->addMenu(QString::fromUtf8(texts::DisplayOptions));
-  display->setObjectName("mnuDisplayOptions");
-  QMenu* simplify = display->addMenu(QString::fromUtf8(texts::Simplify));
-  simplify->setObjectName("mnuSimplify");
-  mnuSimplifyOutput = addCheckItem(simplify, "mnuSimplifyOutput", texts::SimplifyOutput,
-                                   defaults.mnuSimplifyOutput);
-  mnuSimplifyFurther = addCheckItem(simplify, "mnuSimplifyFurther", texts::SimplifyFurther,
-                                    defaults.mnuSimplifyFurther);
-  mnuHideEmptyCats =
-      addCheckItem(display, "mnuHideEmptyCats", texts::HideEmptyCats, defaults.mnuHideEmptyCats);
-  QMenu* appearance = mnuOptions->addMenu(QString::fromUtf8(texts::Appearance));
-  appearance->setObjectName("mnuAppearance");
-  mnuCategoryIcons =
-      addCheckItem(appearance, "mnuCategoryIcons", texts::CategoryIcons, defaults.mnuCategoryIcons);
-  mnuWinLoseIcons =
-      addCheckItem(appearance, "mnuWinLoseIcons", texts::WinLoseIcons, defaults.mnuWinLoseIcons);
-  mnuSwitchColourScheme = appearance->addAction(QString::fromUtf8(texts::SwitchToNewScheme));
-  mnuSwitchColourScheme->setObjectName("mnuSwitchColourScheme");
-  QMenu* operation = mnuOptions->addMenu(QString::fromUtf8(texts::Operation));
-  operation->setObjectName("mnuOperation");
-  mnuCalcEquityOnCook = addCheckItem(operation, "mnuCalcEquityOnCook", texts::CalcEquityOnCook,
-                                     defaults.mnuCalcEquityOnCook);
-  mnuAutoPFEquityCalc = addCheckItem(operation, "mnuAutoPFEquityCalc", texts::AutoPFEquityCalc,
-                                     defaults.mnuAutoPFEquityCalc);
-  mnuExactShowdown =
-      addCheckItem(operation, "mnuExactShowdown", texts::ExactShowdown, defaults.mnuExactShowdown);
+  const auto submenu = [](QMenu* parent, const char* name, const char* caption) {
+    QMenu* m = parent->addMenu(ToQString(caption));
+    m->setObjectName(name);
+    return m;
+  };
+  QMenu* display = submenu(mnuOptions, "mnuDisplayOptions", texts::DisplayOptions);
+  QMenu* simplify = submenu(display, "mnuSimplify", texts::Simplify);
+  QMenu* appearance = submenu(mnuOptions, "mnuAppearance", texts::Appearance);
+  QMenu* operation = submenu(mnuOptions, "mnuOperation", texts::Operation);
+  const auto menuOf = [&](OptionMenu menu) {
+    switch (menu) {
+      case OptionMenu::DisplayOptions:
+        return display;
+      case OptionMenu::Simplify:
+        return simplify;
+      case OptionMenu::Appearance:
+        return appearance;
+      case OptionMenu::Operation:
+        break;
+    }
+    return operation;
+  };
+  for (std::size_t i = 0; i < OptionItems.size(); ++i) {
+    const OptionItem& item = OptionItems[i];
+    QAction* a = menuOf(item.Menu)->addAction(ToQString(item.Caption));
+    a->setObjectName(ToQString(item.Name));
+    a->setCheckable(true);
+    a->setChecked(session_.Prefs().*item.Field);
+    // A checkable action inverts its own check mark; the session keeps it as the preference
+    // before anything else hears of the change.
+    connect(a, &QAction::toggled, this,
+            [this, field = item.Field](bool on) { session_.SetOption(field, on); });
+    optionActions_[i] = a;
+    if (item.SchemeSwitchNext) {
+      mnuSwitchColourScheme = menuOf(item.Menu)->addAction(QString());
+      mnuSwitchColourScheme->setObjectName("mnuSwitchColourScheme");
+    }
+  }
+  applySchemeCaption();
 }
 
 void MainWindow::connectControls() {
@@ -262,289 +363,90 @@ void MainWindow::connectControls() {
   connect(tmrTVError, &QTimer::timeout, this, &MainWindow::tmrTVError_Timer);
   connect(tmrCalcEquity, &QTimer::timeout, this, &MainWindow::tmrCalcEquity_Timer);
 
-  // A checkable action inverts its own check mark; only this item recomputes at once.
-  connect(mnuSimplifyFurther, &QAction::triggered, this, [this] { cmdCheckPossibleHands_Click(); });
+  for (std::size_t i = 0; i < OptionItems.size(); ++i)
+    if (OptionItems[i].RerunsCook)
+      connect(optionActions_[i], &QAction::triggered, this,
+              [this] { cmdCheckPossibleHands_Click(); });
   connect(mnuSwitchColourScheme, &QAction::triggered, this, &MainWindow::SwitchColourScheme);
 }
 
-void MainWindow::createGrid() {
-  for (int i = 0; i < BlockCount; ++i) {
-    auto* b = new LabelButton(QString(), central_);
-    b->setObjectName("PFHand");
-    b->setProperty("index", i);
-    b->setIndex(i);
-    b->setGeometry(TwipsRect(GridLeft + GridPitch * BlockColumn(i),
-                             GridTop + GridPitch * BlockRow(i), BlockSize, BlockSize));
-    b->setOpaque(true);
-    PFHand[i] = b;
-  }
+// ---- Applying updates
+
+BoxTexts MainWindow::boxTexts() const {
+  return {FromQString(txtMyHand->text()), FromQString(txtBoard->text()),
+          FromQString(txtRange->text())};
+}
+
+void MainWindow::showMessage(std::string_view text) {
+  messages_->ShowMessage(BoxText(text), Title());
+}
+
+void MainWindow::showMessages(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) showMessage(text);
+}
+
+bool MainWindow::ask(const Question& question) {
+  const QString title = question.Title.empty() ? Title() : BoxText(question.Title);
+  return question.Information
+             ? messages_->AskYesNo(BoxText(question.Text), title, MessageLayer::Icon::Information)
+             : messages_->AskYesNo(BoxText(question.Text), title);
+}
+
+void MainWindow::applyOptions() {
+  const Preferences& prefs = session_.Prefs();
+  for (std::size_t i = 0; i < OptionItems.size(); ++i)
+    optionActions_[i]->setChecked(prefs.*OptionItems[i].Field);
+  txtMyHand->setText(ToQString(prefs.txtMyHand));
+  txtBoard->setText(ToQString(prefs.txtBoard));
 }
 
 void MainWindow::applyGridCaptions() {
   for (int i = 0; i < BlockCount; ++i) {
-    PFHand[i]->setText(QString::fromStdString(grid_.Captions[i]));
-    PFHand[i]->setBackColour(ToQColor(grid_.BlockBaseColours[i]));
+    PFHand[i]->setText(ToQString(session_.Grid().Captions[i]));
+    PFHand[i]->setBackColour(ToQColor(session_.Grid().BlockBaseColours[i]));
   }
 }
 
-bool MainWindow::loadProfileFile() {
-  const ProfileLoadResult result = LoadProfiles(profiles_, paths_.ProfileFilePath);
-  switch (result.Status) {
-    case ProfileFileStatus::Loaded:
-    case ProfileFileStatus::Missing:
-      return true;
-    case ProfileFileStatus::VersionMismatch:
-    case ProfileFileStatus::Damaged:
-      break;
+void MainWindow::applySchemeCaption() {
+  // The caption always names the scheme that is not active.
+  mnuSwitchColourScheme->setText(ToQString(session_.Scheme().ColourSchemeDefault
+                                               ? texts::SwitchToNewScheme
+                                               : texts::SwitchToDefaultScheme));
+}
+
+void MainWindow::applyCardCheck(const CardCheck& check) {
+  if (check.BoardText) txtBoard->setText(ToQString(*check.BoardText));
+  if (check.MyHandText) txtMyHand->setText(ToQString(*check.MyHandText));
+  if (check.ColourBoxes) {
+    txtMyHand->ColourCodeRT();
+    txtBoard->ColourCodeRT();
   }
-  // No: end the program and leave the file exactly as it is.
-  if (!messages_->AskYesNo(BoxText(result.Message), title())) return false;
-  // Keep what the user had, damaged or of another version, before anything can overwrite it.
-  if (const std::error_code ec =
-          KeepDamagedProfileFile(paths_.ProfileFilePath, result.BackupSuffix)) {
-    messages_->ShowMessage(
-        BoxText("The profile file could not be kept aside (" + ec.message() +
-                "), so the program stops to leave it as it is: " + paths_.ProfileFilePath),
-        title());
-    return false;
+  showMessages(check.Messages);
+}
+
+void MainWindow::applyCookUpdate(const CookUpdate& update) {
+  applyCardCheck(update.Cards);
+  showMessages(update.Messages);
+  if (update.ShowTree) {
+    TV->ShowResults(session_.Results());
+    showReadingFigures();
+    lblCheckPossibleHands->setText(BoxText(update.TotalsText));
   }
-  return true;
+  if (update.RunCalcEquity) cmdCalcEquity_Click();
 }
 
-void MainWindow::loadPreferences() {
-  const PrefsLoadResult result = LoadPrefs(paths_.PrefsFilePath);
-  prefs_ = result.Prefs;
-  // Shown on every start until a shutdown has written the file; the defaults apply.
-  if (result.Status == PrefsFileStatus::FirstRun &&
-      messages_->AskYesNo(BoxText(WelcomeText), BoxText(WelcomeTitle),
-                          MessageLayer::Icon::Information))
-    lblHelp_Click();
-  mnuHideEmptyCats->setChecked(prefs_.mnuHideEmptyCats);
-  mnuSimplifyOutput->setChecked(prefs_.mnuSimplifyOutput);
-  mnuSimplifyFurther->setChecked(prefs_.mnuSimplifyFurther);
-  mnuCategoryIcons->setChecked(prefs_.mnuCategoryIcons);
-  mnuWinLoseIcons->setChecked(prefs_.mnuWinLoseIcons);
-  mnuCalcEquityOnCook->setChecked(prefs_.mnuCalcEquityOnCook);
-  mnuAutoPFEquityCalc->setChecked(prefs_.mnuAutoPFEquityCalc);
-  mnuExactShowdown->setChecked(prefs_.mnuExactShowdown);
-  mnuShowCategoryEquity->setChecked(prefs_.mnuShowCategoryEquity);
-  mnuColourGridByEquity->setChecked(prefs_.mnuColourGridByEquity);
-  txtMyHand->setText(QString::fromStdString(prefs_.txtMyHand));
-  txtBoard->setText(QString::fromStdString(prefs_.txtBoard));
-  // The default scheme is active; a saved new scheme is reached through the switch command.
-  if (!prefs_.ColourSchemeDefault) {
-    scheme_.ColourSchemeDefault = true;
-    SwitchColourScheme();
+void MainWindow::applyEquityUpdate(const EquityUpdate& update) {
+  applyCardCheck(update.Cards);
+  showMessages(update.Messages);
+  if (update.Ran) {
+    cmdCalcEquity->setBackColour(lblOptions->backColour());
+    cmdCalcEquity->setOpaque(HighlightedButton == cmdCalcEquity);
   }
-}
-
-void MainWindow::storePreferences() {
-  prefs_.mnuHideEmptyCats = mnuHideEmptyCats->isChecked();
-  prefs_.mnuSimplifyOutput = mnuSimplifyOutput->isChecked();
-  prefs_.mnuSimplifyFurther = mnuSimplifyFurther->isChecked();
-  prefs_.mnuCategoryIcons = mnuCategoryIcons->isChecked();
-  prefs_.mnuWinLoseIcons = mnuWinLoseIcons->isChecked();
-  prefs_.mnuCalcEquityOnCook = mnuCalcEquityOnCook->isChecked();
-  prefs_.mnuAutoPFEquityCalc = mnuAutoPFEquityCalc->isChecked();
-  prefs_.mnuExactShowdown = mnuExactShowdown->isChecked();
-  prefs_.mnuShowCategoryEquity = mnuShowCategoryEquity->isChecked();
-  prefs_.mnuColourGridByEquity = mnuColourGridByEquity->isChecked();
-  prefs_.txtMyHand = txtMyHand->text().toStdString();
-  prefs_.txtBoard = txtBoard->text().toStdString();
-  prefs_.ColourSchemeDefault = scheme_.ColourSchemeDefault;
-}
-
-void MainWindow::saveDataFiles() {
-  if (!startedUp_ || saved_) return;
-  saved_ = true;
-  storePreferences();
-  HighlightedButton = nullptr;
-  if (const std::error_code ec = SaveProfiles(profiles_, paths_.ProfileFilePath))
-    messages_->ShowMessage(BoxText(SaveFailedMessage(paths_.ProfileFilePath, ec)), title());
-  if (const std::error_code ec = SavePrefs(prefs_, paths_.PrefsFilePath))
-    messages_->ShowMessage(BoxText(SaveFailedMessage(paths_.PrefsFilePath, ec)), title());
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  saveDataFiles();
-  // No hidden popup may outlive the window.
-  if (frmSelCards) frmSelCards->close();
-  event->accept();
-}
-
-void MainWindow::showMessage(std::string_view text) {
-  messages_->ShowMessage(BoxText(text), title());
-}
-
-// ---- Card boxes
-
-std::optional<CardInput> MainWindow::ValidateCards() {
-  std::string hand = txtMyHand->text().toStdString();
-  std::string board = txtBoard->text().toStdString();
-  const CardInput input = ReadCardTexts(hand, board);
-  if (input.TextsNormalised) {
-    txtBoard->setText(QString::fromStdString(board));
-    txtMyHand->setText(QString::fromStdString(hand));
-  }
-  switch (input.Status) {
-    case CardInputStatus::Valid:
-      txtMyHand->ColourCodeRT();
-      txtBoard->ColourCodeRT();
-      return input;
-    case CardInputStatus::BadBoardLength:
-      showMessage(BoardInvalidMessage);
-      break;
-    case CardInputStatus::BadHandLength:
-      showMessage(HandInvalidMessage);
-      break;
-    case CardInputStatus::BadCard:
-      break;
-  }
-  return std::nullopt;
-}
-
-std::optional<CardInput> MainWindow::checkCards() {
-  const std::optional<CardInput> input = ValidateCards();
-  if (!input) {
-    showMessage(texts::BadInput);
-    return std::nullopt;
-  }
-  if (!CheckCardsUnique(input->Hand, input->Board)) {
-    showMessage(texts::DuplicateCard);
-    return std::nullopt;
-  }
-  return input;
-}
-
-void MainWindow::txtMyHand_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, true); }
-
-void MainWindow::txtBoard_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, false); }
-
-CardPopupHost MainWindow::cardPopupHost() {
-  return {txtMyHand, txtBoard, messages_, &prefs_, [this] { cmdCheckPossibleHands_Click(); }};
-}
-
-// ---- Cook and the tree commands
-
-ResultOptions MainWindow::resultOptions() const {
-  ResultOptions o;
-  o.HideEmptyCats = mnuHideEmptyCats->isChecked();
-  o.SimplifyOutput = mnuSimplifyOutput->isChecked();
-  o.SimplifyFurther = mnuSimplifyFurther->isChecked();
-  o.CategoryIcons = mnuCategoryIcons->isChecked();
-  o.WinLoseIcons = mnuWinLoseIcons->isChecked();
-  return o;
-}
-
-ShowdownMode MainWindow::showdownMode() const {
-  return mnuExactShowdown->isChecked() ? ShowdownMode::Exact : ShowdownMode::Classic;
-}
-
-void MainWindow::cmdCheckPossibleHands_Click() {
-  const PlayerProfile* profile = currentProfilePtr();
-  if (!profile) {
-    showMessage(texts::NoProfile);
-    return;
-  }
-  const std::optional<CardInput> cards = checkCards();
-  if (!cards) return;
-  CookAnswer cooked =
-      Cook(*profile, cards->Hand, cards->Board, txtMyHand->text().toStdString(),
-           txtBoard->text().toStdString(), resultOptions(), showdownMode(), catalogue_, holdings_);
-  results_ = std::move(cooked.Tree);
-  cookReading(*cards);
-  for (const std::string& error : results_.Errors) showMessage(error);
-  TV->ShowResults(results_);
-  showReadingFigures();
-  lblCheckPossibleHands->setText(BoxText(TotalsText(cooked.Counts)));
-  if (mnuCalcEquityOnCook->isChecked()) cmdCalcEquity_Click();
-}
-
-void MainWindow::TV_KeyUp(int key) {
-  if (key != Qt::Key_F3) return;
-  const std::optional<QString> answer =
-      messages_->AskText(BoxText(SearchPrompt), title(), QString());
-  if (!answer) return;  // cancelled: nothing to look for
-  showMessage(FindCardInCategories(catalogue_, answer->toStdString()));
-}
-
-void MainWindow::TV_MouseUp(Qt::MouseButton button, QPoint globalPos) {
-  if (button == Qt::RightButton && TV->topLevelItemCount() > 0) mnuTV->popup(globalPos);
-}
-
-void MainWindow::mnuAdd2Range_Click() {
-  const QTreeWidgetItem* selected = TV->currentItem();
-  if (TV->topLevelItemCount() == 0 || !selected) return;
-  std::vector<std::string> handTexts;
-  for (const std::string& text : AddToRangeTexts(results_, ResultsView::keyOf(selected)))
-    handTexts.push_back(NodeHandText(text));
-  beginRangeStep();
-  const AddToRangeResult added =
-      AddHandTextsToRange(editor_, currentProfilePtr(), handTexts, rangeContext());
-  applyRangeUpdate(added.Range);
-  endRangeStep(StepAddToRange);
-  if (added.Failed) ShowTreeError();
-}
-
-void MainWindow::mnuCopyToClipboard_Click() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(QString::fromStdString(results_.ClipboardText));
-}
-
-void MainWindow::ShowTreeError() {
-  TV->viewport()->setCursor(TreeErrorCursor());
-  tmrTVError->start();
-}
-
-void MainWindow::tmrTVError_Timer() {
-  tmrTVError->stop();
-  TV->viewport()->unsetCursor();
-}
-
-// ---- Calc Equity
-
-void MainWindow::ClearEquityDisplay() {
-  lblMyEquity->setAutoFillBackground(false);
-  lblMyEquity->setText(QString());
-  lbloppEquity->setText(QString());
-  for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
-                     static_cast<QWidget*>(cmdCalcEquity)})
-    w->setToolTip(w->property("helpTip").toString());  // the control's own tooltip
-}
-
-void MainWindow::cmdCalcEquity_Click() {
-  ClearEquityDisplay();
-  const PlayerProfile* profile = currentProfilePtr();
-  if (!profile) {
-    showMessage(texts::NoProfile);
-    return;
-  }
-  const std::optional<CardInput> cards = checkCards();
-  if (!cards || cards->Hand.Rank1 == NoCard) return;
-
-  // The enumeration runs inside this handler, so the busy colour is painted first.
-  cmdCalcEquity->setBackColour(CalcEquityBusy);
-  cmdCalcEquity->setOpaque(true);
-  cmdCalcEquity->repaint();
-  ExpandRange(*profile, holdings_);
-  RemoveDeadHoldings(holdings_, cards->Hand, cards->Board);
-  const CaptionHook caption = [this](std::string_view text) {
-    cmdCalcEquity->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    cmdCalcEquity->repaint();
-  };
-  const EquityAnswer answer = readingWanted() ? equityWithReading(*cards, caption)
-                                              : CalcEquity(cards->Hand, cards->Board, holdings_,
-                                                           preflopTables_, showdownMode(), caption);
-  for (const std::string& message : answer.Messages) showMessage(message);
-  const double mine = answer.MyEquity, theirs = answer.OppEquity;
-  cmdCalcEquity->setBackColour(lblOptions->backColour());
-  cmdCalcEquity->setOpaque(HighlightedButton == cmdCalcEquity);
-
-  const EquityLabels labels = EquityLabelsOf(mine, theirs);
-  lblMyEquity->setText(QString::fromStdString(labels.Mine));
-  lbloppEquity->setText(QString::fromStdString(labels.Theirs));
-  const QString reason = QString::fromStdString(labels.Reason);
+  if (!update.Labels) return;
+  const EquityLabels& labels = *update.Labels;
+  lblMyEquity->setText(ToQString(labels.Mine));
+  lbloppEquity->setText(ToQString(labels.Theirs));
+  const QString reason = ToQString(labels.Reason);
   // Why no figure shows, when none does; otherwise each control's own tooltip.
   for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
                      static_cast<QWidget*>(cmdCalcEquity)})
@@ -558,20 +460,103 @@ void MainWindow::cmdCalcEquity_Click() {
   showReadingAfterEquity();
 }
 
+// ---- Shutdown
+
+void MainWindow::saveDataFiles() {
+  if (!session_.StartedUp()) return;
+  HighlightedButton = nullptr;
+  showMessages(session_.SaveAtClose(boxTexts()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  saveDataFiles();
+  // No hidden popup may outlive the window.
+  if (frmSelCards) frmSelCards->close();
+  event->accept();
+}
+
+// ---- Card boxes
+
+void MainWindow::txtMyHand_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, true); }
+
+void MainWindow::txtBoard_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, false); }
+
+CardPopupHost MainWindow::cardPopupHost() {
+  return {txtMyHand, txtBoard, messages_, &session_.Prefs(),
+          [this] { cmdCheckPossibleHands_Click(); }};
+}
+
+// ---- Cook, Calc Equity and the tree commands
+
+void MainWindow::cmdCheckPossibleHands_Click() { applyCookUpdate(session_.Cook(boxTexts())); }
+
+void MainWindow::TV_KeyUp(int key) {
+  if (key != Qt::Key_F3) return;
+  const std::optional<QString> answer = messages_->AskText(BoxText(SearchPrompt), Title(), {});
+  if (!answer) return;  // cancelled: nothing to look for
+  showMessage(session_.FindCard(FromQString(*answer)));
+}
+
+void MainWindow::TV_MouseUp(Qt::MouseButton button, QPoint globalPos) {
+  if (button == Qt::RightButton && TV->topLevelItemCount() > 0) mnuTV->popup(globalPos);
+}
+
+void MainWindow::mnuAdd2Range_Click() {
+  const QTreeWidgetItem* selected = TV->currentItem();
+  if (TV->topLevelItemCount() == 0 || !selected) return;
+  const AddToRangeResult added = session_.AddToRange(ResultsView::keyOf(selected), boxTexts());
+  applyRangeUpdate(added.Range);
+  if (added.Failed) ShowTreeError();
+}
+
+void MainWindow::mnuCopyToClipboard_Click() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(ToQString(session_.Results().ClipboardText));
+}
+
+void MainWindow::ShowTreeError() {
+  TV->viewport()->setCursor(TreeErrorCursor());
+  tmrTVError->start();
+}
+
+void MainWindow::tmrTVError_Timer() {
+  tmrTVError->stop();
+  TV->viewport()->unsetCursor();
+}
+
+void MainWindow::ClearEquityDisplay() {
+  lblMyEquity->setAutoFillBackground(false);
+  lblMyEquity->setText(QString());
+  lbloppEquity->setText(QString());
+  for (QWidget* w : {static_cast<QWidget*>(lblMyEquity), static_cast<QWidget*>(lbloppEquity),
+                     static_cast<QWidget*>(cmdCalcEquity)})
+    w->setToolTip(w->property("helpTip").toString());  // the control's own tooltip
+}
+
+void MainWindow::cmdCalcEquity_Click() {
+  ClearEquityDisplay();
+  // The enumeration runs inside this handler, so the busy colour is painted before it starts
+  // and the button's caption repainted as it goes.
+  EquityProgress progress;
+  progress.Started = [this] {
+    cmdCalcEquity->setBackColour(CalcEquityBusy);
+    cmdCalcEquity->setOpaque(true);
+    cmdCalcEquity->repaint();
+  };
+  progress.Caption = [this](std::string_view text) {
+    cmdCalcEquity->setText(ToQString(text));
+    cmdCalcEquity->repaint();
+  };
+  applyEquityUpdate(session_.CalcEquity(boxTexts(), progress));
+}
+
 void MainWindow::tmrCalcEquity_Timer() {
   tmrCalcEquity->stop();
   cmdCalcEquity_Click();
 }
 
-void MainWindow::SetBlockColours() {
-  PlayerProfile* profile = currentProfilePtr();
-  if (!profile) {
-    // No range to paint from: the grid keeps what it shows, but no equity stays on show.
-    ClearEquityDisplay();
-    return;
-  }
-  applyRangeUpdate(editor_.SetBlockColours(*profile, rangeContext()));
-}
+void MainWindow::SetBlockColours() { applyRangeUpdate(session_.SetBlockColours(boxTexts())); }
 
 // ---- Shell: links, colour schemes, highlight, resizing
 
@@ -580,17 +565,9 @@ void MainWindow::lblHelp_Click() { links_->OpenUrl(GuideUrl()); }
 void MainWindow::lblWebsite_Click() { links_->OpenUrl(WebsiteUrl()); }
 
 void MainWindow::SwitchColourScheme() {
-  if (scheme_.ColourSchemeDefault) {
-    scheme_.ApplyNewScheme();
-    mnuSwitchColourScheme->setText(QString::fromUtf8(texts::SwitchToDefaultScheme));
-  } else {
-    scheme_.ApplyDefaultScheme();
-    mnuSwitchColourScheme->setText(QString::fromUtf8(texts::SwitchToNewScheme));
-  }
-  scheme_.ColourSchemeDefault = !scheme_.ColourSchemeDefault;
-  grid_ = BuildHandGrid(scheme_);
-  editor_.DeselectAllBlocks();
-  SetBlockColours();
+  const RangeUpdate update = session_.SwitchColourScheme(boxTexts());
+  applySchemeCaption();
+  applyRangeUpdate(update);
 }
 
 void MainWindow::HighlightButton(LabelButton* button) {
@@ -618,9 +595,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   // The width is fixed and the minimum height set in the constructor; only the tree follows
   // the height, and not while maximised or minimised.
   if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+  if (!TV) return;
   const int outerHeightTwips = height() * 15 + FrameHeightTwips;
+  const ControlSpec& tree = Control("TV");
   TV->setGeometry(TV->x(), TV->y(), TV->width(),
-                  TwipsToPixels(outerHeightTwips - TVTop - TVBottomMargin));
+                  TwipsToPixels(outerHeightTwips - tree.Top - TVBottomMargin));
 }
 
 }  // namespace dv

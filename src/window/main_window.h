@@ -1,31 +1,21 @@
-// The main window, Form1: the card boxes, Cook with its results tree, Calc Equity with its
-// display, the Options menu and the starting-hand grid.
+// The main window, Form1: the widgets that show one Session and turn the user's events into its
+// commands. Every handler reads the boxes, makes one Session (or core) call and applies the
+// update it returns; the window itself keeps only widgets, the message and link seams and the
+// hover highlight. The controls and the option items come from the tables in window/layout.h.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <memory>
-#include <optional>
 
-#include "cards/card_input.h"
-#include "cards/colour_scheme.h"
 #include "cards/grid.h"
-#include "cook/catalogue.h"
-#include "cook/results_tree.h"
-#include "equity/preflop.h"
-#include "range/blocks.h"
-#include "range/holdings.h"
-#include "range/range_commands.h"
-#include "range/range_editor.h"
-#include "reading/category_equity.h"
-#include "storage/player_selector.h"
-#include "storage/prefs_file.h"
-#include "storage/profile_file.h"
+#include "session/session.h"
 #include "window/card_popup.h"
 #include "window/equity_histogram.h"
 #include "window/file_chooser.h"
 #include "window/label_button.h"
+#include "window/layout.h"
 #include "window/links.h"
 #include "window/message_layer.h"
 #include "window/next_card_dialog.h"
@@ -63,15 +53,16 @@ class MainWindow : public QMainWindow {
 
   // False when start-up stopped because the user declined to go on without the profile file;
   // the program then ends without writing anything.
-  bool startedUp() const { return startedUp_; }
+  bool startedUp() const { return session_.StartedUp(); }
 
-  const HandGrid& grid() const { return grid_; }
+  const Session& session() const { return session_; }
+  const HandGrid& grid() const { return session_.Grid(); }
   LabelButton* block(int index) const { return PFHand[index]; }
-  const ProfileList& profiles() const { return profiles_; }
-  int currentProfile() const { return CurrentProfile; }
-  const DataPaths& dataPaths() const { return paths_; }
+  const ProfileList& profiles() const { return session_.Profiles(); }
+  int currentProfile() const { return session_.CurrentProfile(); }
+  const DataPaths& dataPaths() const { return session_.Paths(); }
   // The model behind TV and the clipboard text of the last successful Cook.
-  const ResultsTree& results() const { return results_; }
+  const ResultsTree& results() const { return session_.Results(); }
 
   // Writes both data files (shutdown). Each is saved whatever happened to the other; a
   // failure is told to the user with the file and the reason.
@@ -98,6 +89,8 @@ class MainWindow : public QMainWindow {
   void txtBoard_Click();
   // The card popup while it is open, else null.
   CardPopup* cardPopup() const { return frmSelCards; }
+  // The next-card table while it is open, else null.
+  NextCardDialog* nextCardDialog() const { return frmNextCard; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -105,40 +98,43 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createGrid();
-  void applyGridCaptions();
+  // Construction, in this order.
+  void setUpSeams(const WindowOptions& options);
+  void setUpClientArea();
   void createControls();
   void createMenus();
   void connectControls();
-  bool loadProfileFile();
-  void loadPreferences();
-  void storePreferences();
-  QString title() const;
-
-  LabelButton* addLabelButton(const char* name, const char* caption, QRect rect);
-  QLabel* addLabel(const char* name, const char* caption, QRect rect);
-  QAction* addCheckItem(QMenu* menu, const char* name, const char* caption, bool checked);
-
-  // The card check shared by Cook and Calc Equity: the boxes read, normalised and coloured,
-  // their messages, "Bad Input" and "Duplicate card exists". Nothing when the command stops.
-  std::optional<CardInput> checkCards();
-  std::optional<CardInput> ValidateCards();
-  CardPopupHost cardPopupHost();
-  ResultOptions resultOptions() const;
-  ShowdownMode showdownMode() const;
-  void showMessage(std::string_view text);
-
-  void tmrCalcEquity_Timer();
-
-  // Range editing and the player selector (main_window_range.cpp): each handler is one call of
-  // the range editor or the selector, and the update it returns applied to the widgets.
-  void createRangeControls();
   void connectRangeControls();
-  void showCurrentProfile();
-  PlayerProfile* currentProfilePtr();
-  RangeContext rangeContext();
+  bool startUp();
+
+  // Creating the controls of the table.
+  QWidget* createControl(const ControlSpec& spec);
+  LabelButton* addLabelButton(const ControlSpec& spec);
+  template <class T>
+  T* control(std::string_view name) const;
+
+  // What the boxes show now, for the session's commands.
+  BoxTexts boxTexts() const;
+  void showMessage(std::string_view text);
+  void showMessages(const std::vector<std::string>& texts);
+  bool ask(const Question& question);
+
+  // Applying the session's updates to the widgets.
+  void applyOptions();
+  void applyCardCheck(const CardCheck& check);
+  void applyCookUpdate(const CookUpdate& update);
+  void applyEquityUpdate(const EquityUpdate& update);
+  void applyGridCaptions();
+  void applySchemeCaption();
   void applyRangeUpdate(const RangeUpdate& update);
   void applySelectorUpdate(const SelectorUpdate& update);
+  // While the selector names no profile, the range controls are greyed and take no input.
+  void enableRangeControls();
+
+  void tmrCalcEquity_Timer();
+  CardPopupHost cardPopupHost();
+
+  // Range editing and the player selector (main_window_range.cpp).
   void PFHand_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void picSuit_Click(int k);
   void ClearBlocks(RangeEditor::ClearWhich which);
@@ -151,8 +147,6 @@ class MainWindow : public QMainWindow {
   void cmbPlayer_Click(int index);
   void cmbPlayer_KeyUp(int key);
   void cmbPlayer_Change(const QString& text);
-  // While the selector names no profile, the range controls are greyed and take no input.
-  void enableRangeControls();
   void lblSave_Click();
   void lblDelete_Click();
   void TV_KeyUp(int key);
@@ -164,11 +158,9 @@ class MainWindow : public QMainWindow {
 
   // Range editing beyond the grid's clicks (main_window_edit.cpp): undo and redo, the range as
   // text, painting by dragging, the counts line and block tooltips, the shortcuts, profiles as
-  // text. Every range command runs inside beginRangeStep / endRangeStep, one undo step each.
+  // text. Every range command is one undo step of the session's.
   void createEditControls();
   void createEditMenu();
-  void beginRangeStep();
-  void endRangeStep(std::string_view label);
   // After every range change, and after a change of the hand or the board.
   void refreshRangeFeedback();
   void refreshCounts();
@@ -182,52 +174,28 @@ class MainWindow : public QMainWindow {
   void pasteRangeText(bool seen);
   void exportProfiles();
   void importProfiles();
-  void profileDeleted(int index);
 
   // The hand reading (main_window_reading.cpp): the user's equity per tree row, the ticked rows
-  // as range filters, the grid painted by equity, the histogram and the next-card table.
+  // as range filters, the grid painted by equity, the histogram and the next-card table. The
+  // figures are the session's; these show them.
   void createReadingControls();
-  // After Cook: the figures of every node, and the clipboard text with them, while "Show My
-  // Equity per Category" is on. Then, once the tree shows, showReadingFigures.
-  void cookReading(const CardInput& cards);
   void showReadingFigures();
-  // Calc Equity with every holding's own result, while an option needs them.
-  bool readingWanted() const;
-  EquityAnswer equityWithReading(const CardInput& cards, const CaptionHook& caption);
   void showReadingAfterEquity();
   void paintGridEquity();
   void filterTicked(bool keep);
   void saveTickedAsProfile();
   void mnuNextCard_Click();
   void treeRowSelected();
+  QAction* optionAction(bool Preferences::*field) const;
 
- public:
-  // The next-card table while it is open, else null.
-  NextCardDialog* nextCardDialog() const { return frmNextCard; }
-
- private:
   std::unique_ptr<DialogMessageLayer> ownMessages_;
   MessageLayer* messages_ = nullptr;
   std::unique_ptr<DesktopUrlOpener> ownLinks_;
   UrlOpener* links_ = nullptr;
   std::unique_ptr<DialogFileChooser> ownFiles_;
   FileChooser* files_ = nullptr;
-  bool startedUp_ = false;
-  bool saved_ = false;
 
-  DataPaths paths_;
-  ColourScheme scheme_;
-  HandGrid grid_;
-  ProfileList profiles_;
-  int CurrentProfile = -1;
-  Preferences prefs_;
-  Catalogue catalogue_;
-  HoldingList holdings_;
-  ResultsTree results_;
-  PreflopTables preflopTables_;
-  // Holds references to grid_ and scheme_, so it is declared after them.
-  RangeEditor editor_{grid_, scheme_};
-  std::string contextText_;  // the box text the last RangeContext views
+  Session session_;
 
   QWidget* central_ = nullptr;
   std::array<LabelButton*, BlockCount> PFHand{};
@@ -265,9 +233,6 @@ class MainWindow : public QMainWindow {
   LabelButton* cmdClearSeenBlocks = nullptr;
   QTimer* tmrSliderMoving = nullptr;
 
-  RangeCommands rangeCommands_;
-  bool sliderMouseStep_ = false;
-  bool sliderKeyStep_ = false;
   RangeTextLine* txtRangeText = nullptr;
   QLabel* lblRangeTextError = nullptr;
   QLabel* lblRangeCounts = nullptr;
@@ -283,34 +248,20 @@ class MainWindow : public QMainWindow {
   QAction* actCook = nullptr;
   QAction* actCalcEquity = nullptr;
 
-  QMenu* mnuTV = nullptr;
-  QAction* mnuAdd2Range = nullptr;
-  QAction* mnuCopyToClipboard = nullptr;
-  QMenu* mnuOptions = nullptr;
-  QAction* mnuSimplifyOutput = nullptr;
-  QAction* mnuSimplifyFurther = nullptr;
-  QAction* mnuHideEmptyCats = nullptr;
-  QAction* mnuCategoryIcons = nullptr;
-  QAction* mnuWinLoseIcons = nullptr;
-  QAction* mnuSwitchColourScheme = nullptr;
-  QAction* mnuCalcEquityOnCook = nullptr;
-  QAction* mnuAutoPFEquityCalc = nullptr;
-  QAction* mnuExactShowdown = nullptr;
-
-  QAction* mnuShowCategoryEquity = nullptr;
-  QAction* mnuColourGridByEquity = nullptr;
   QAction* mnuKeepTicked = nullptr;
   QAction* mnuRemoveTicked = nullptr;
   QAction* mnuSaveTicked = nullptr;
   QAction* mnuNextCard = nullptr;
   EquityHistogramView* picEquityHistogram = nullptr;
   QPointer<NextCardDialog> frmNextCard;
-  // The last calculation with per-holding results and the list it belongs to; valid until the
-  // range changes.
-  HoldingList readingList_;
-  HoldingResults readingResults_;
-  bool readingValid_ = false;
-  std::vector<EquityFigure> readingFigures_;  // of the tree shown, node by node
+
+  QMenu* mnuTV = nullptr;
+  QAction* mnuAdd2Range = nullptr;
+  QAction* mnuCopyToClipboard = nullptr;
+  QMenu* mnuOptions = nullptr;
+  // The check items of OptionItems, in its order.
+  std::array<QAction*, OptionItems.size()> optionActions_{};
+  QAction* mnuSwitchColourScheme = nullptr;
 };
 
 }  // namespace dv

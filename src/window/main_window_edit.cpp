@@ -1,8 +1,9 @@
 // The main window's range editing beyond the grid's clicks: undo and redo, the range text line,
 // the Range menu, painting by dragging over the grid and the suit pictures, the counts line,
 // the block tooltips, the Cook and Calc Equity keys, tooltips on the controls, and profiles as
-// text. The decisions are the core's (RangeCommands, range_counts.h, profile_text.h); this file
-// turns widget events into their calls and their results into widget properties.
+// text. The decisions are the session's (its RangeCommands, the profiles as text) and the core's
+// (range_counts.h); this file turns widget events into their calls and their results into
+// widget properties.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,13 +17,11 @@
 
 #include "range/range_counts.h"
 #include "range/range_text.h"
-#include "storage/file_io.h"
-#include "storage/player_selector.h"
-#include "storage/profile_text.h"
 #include "window/card_box.h"
 #include "window/edit_texts.h"
 #include "window/main_window.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
 #include "window/range_controls.h"
 #include "window/range_text_line.h"
 #include "window/results_view.h"
@@ -32,12 +31,10 @@ namespace dv {
 
 namespace {
 
-QString FromCore(const std::string& text) { return QString::fromStdString(text); }
-
 // A control's own tooltip, kept apart so the greyed state's hint can replace it and go again.
 void SetHelp(QWidget* widget, const char* help) {
-  widget->setProperty("helpTip", QString::fromUtf8(help));
-  widget->setToolTip(QString::fromUtf8(help));
+  widget->setProperty("helpTip", ToQString(help));
+  widget->setToolTip(ToQString(help));
 }
 
 int IndexOf(const QObject* o) { return o->property("index").toInt(); }
@@ -51,13 +48,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createEditControls() {
-  txtRangeText = new RangeTextLine(central_);
-  txtRangeText->setObjectName("txtRangeText");
-  txtRangeText->setGeometry(TwipsRect(4680, 6000, 8655, 315));
-  txtRangeText->setHelp(QString::fromUtf8(texts::TipRangeText));
-  lblRangeCounts = addLabel("lblRangeCounts", "", TwipsRect(4680, 6360, 8655, 255));
+  txtRangeText->setHelp(ToQString(texts::TipRangeText));
   SetHelp(lblRangeCounts, texts::TipCounts);
-  lblRangeTextError = addLabel("lblRangeTextError", "", TwipsRect(4680, 6660, 8655, 255));
   QPalette red = lblRangeTextError->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   lblRangeTextError->setPalette(red);
@@ -65,8 +57,8 @@ void MainWindow::createEditControls() {
 
   connect(txtRangeText, &RangeTextLine::submitted, this, &MainWindow::txtRangeText_Submitted);
   connect(txtRangeText, &RangeTextLine::cancelled, this, [this] {
-    if (const PlayerProfile* p = currentProfilePtr())
-      txtRangeText->showRange(FromCore(RangeTextOf(*p)));
+    if (const PlayerProfile* p = session_.CurrentProfilePtr())
+      txtRangeText->showRange(ToQString(RangeTextOf(*p)));
   });
   connect(txtRangeText, &RangeTextLine::errorChanged, this, [this](const QString& message) {
     lblRangeTextError->setText(message);
@@ -85,9 +77,8 @@ void MainWindow::createEditControls() {
   // A left press on the slider opens a step that its release (which picks the position)
   // closes, so a whole drag of the thumb is one step.
   connect(Slider1, &RangeSlider::positionPicked, this, [this] {
-    if (!sliderMouseStep_) return;
-    sliderMouseStep_ = false;
-    endRangeStep(StepSlider);
+    if (!session_.SliderStepOpen()) return;
+    session_.SliderPicked();
     refreshRangeFeedback();
   });
 
@@ -122,7 +113,7 @@ void MainWindow::createEditMenu() {
   // Menu items with keys are also the window's own actions, so the keys work while the menu is
   // closed; the window's text boxes keep the standard editing keys for their own text.
   const auto add = [this](QMenu* menu, const char* name, const char* caption) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    QAction* a = menu->addAction(ToQString(caption));
     a->setObjectName(name);
     addAction(a);
     return a;
@@ -136,22 +127,22 @@ void MainWindow::createEditMenu() {
   mnuOptions->addSeparator();
   mnuExportProfiles = add(mnuOptions, "mnuExportProfiles", texts::ExportProfiles);
   mnuImportProfiles = add(mnuOptions, "mnuImportProfiles", texts::ImportProfiles);
-  mnuRange = mnuOptions->addMenu(QString::fromUtf8(texts::RangeMenu));
+  mnuRange = mnuOptions->addMenu(ToQString(texts::RangeMenu));
   mnuRange->setObjectName("mnuRange");
   mnuCopyRange = add(mnuRange, "mnuCopyRange", texts::CopyRangeAsText);
-  mnuCopyRange->setShortcut(QKeySequence(QString::fromUtf8(texts::CopyRangeKey)));
+  mnuCopyRange->setShortcut(QKeySequence(ToQString(texts::CopyRangeKey)));
   mnuCopySeenRange = add(mnuRange, "mnuCopySeenRange", texts::CopySeenRangeAsText);
   mnuPasteRange = add(mnuRange, "mnuPasteRange", texts::PasteRangeAsText);
-  mnuPasteRange->setShortcut(QKeySequence(QString::fromUtf8(texts::PasteRangeKey)));
+  mnuPasteRange->setShortcut(QKeySequence(ToQString(texts::PasteRangeKey)));
   mnuPasteSeenRange = add(mnuRange, "mnuPasteSeenRange", texts::PasteAsSeenRange);
 
-  actCook = new QAction(QString::fromUtf8(texts::Cook), this);
+  actCook = new QAction(ToQString(texts::Cook), this);
   actCook->setObjectName("actCook");
-  actCook->setShortcut(QKeySequence(QString::fromUtf8(texts::CookKey)));
+  actCook->setShortcut(QKeySequence(ToQString(texts::CookKey)));
   addAction(actCook);
-  actCalcEquity = new QAction(QString::fromUtf8(texts::CalcEquity), this);
+  actCalcEquity = new QAction(ToQString(texts::CalcEquity), this);
   actCalcEquity->setObjectName("actCalcEquity");
-  actCalcEquity->setShortcut(QKeySequence(QString::fromUtf8(texts::CalcEquityKey)));
+  actCalcEquity->setShortcut(QKeySequence(ToQString(texts::CalcEquityKey)));
   addAction(actCalcEquity);
 
   connect(mnuUndo, &QAction::triggered, this, &MainWindow::undoRange);
@@ -168,37 +159,32 @@ void MainWindow::createEditMenu() {
   refreshUndoItems();
 }
 
-void MainWindow::beginRangeStep() { rangeCommands_.BeginStep(profiles_, CurrentProfile); }
-
-void MainWindow::endRangeStep(std::string_view label) {
-  rangeCommands_.EndStep(profiles_, CurrentProfile, label);
-  refreshUndoItems();
-}
-
 void MainWindow::refreshUndoItems() {
   if (!mnuUndo) return;
-  mnuUndo->setText(FromCore(rangeCommands_.UndoText(CurrentProfile)));
-  mnuUndo->setEnabled(rangeCommands_.CanUndo(CurrentProfile));
-  mnuRedo->setText(FromCore(rangeCommands_.RedoText(CurrentProfile)));
-  mnuRedo->setEnabled(rangeCommands_.CanRedo(CurrentProfile));
+  const UndoItems items = session_.CurrentUndoItems();
+  mnuUndo->setText(ToQString(items.UndoText));
+  mnuUndo->setEnabled(items.CanUndo);
+  mnuRedo->setText(ToQString(items.RedoText));
+  mnuRedo->setEnabled(items.CanRedo);
 }
 
 void MainWindow::refreshRangeFeedback() {
   if (!txtRangeText) return;
-  const PlayerProfile* p = currentProfilePtr();
+  const PlayerProfile* p = session_.CurrentProfilePtr();
   // The shortest text of a dense range takes milliseconds to find, too long for every tick of
   // a held slider: the line catches up when the slider is let go.
-  if (sliderMouseStep_ || sliderKeyStep_) {
+  if (session_.SliderStepOpen()) {
     refreshCounts();
+    refreshUndoItems();
     return;
   }
   // The line shows the range as it now is; a text being typed there stays until the range
   // itself changes (or Esc), so a repaint that changes nothing never eats a typed edit.
-  const QString shown = p ? FromCore(RangeTextOf(*p)) : QString();
+  const QString shown = p ? ToQString(RangeTextOf(*p)) : QString();
   if (shown != txtRangeText->property("rangeShown").toString() ||
-      CurrentProfile != txtRangeText->property("profileShown").toInt()) {
+      session_.CurrentProfile() != txtRangeText->property("profileShown").toInt()) {
     txtRangeText->setProperty("rangeShown", shown);
-    txtRangeText->setProperty("profileShown", CurrentProfile);
+    txtRangeText->setProperty("profileShown", session_.CurrentProfile());
     txtRangeText->showRange(shown);
   }
   refreshCounts();
@@ -207,15 +193,14 @@ void MainWindow::refreshRangeFeedback() {
 
 void MainWindow::refreshCounts() {
   if (!lblRangeCounts) return;
-  const PlayerProfile* p = currentProfilePtr();
+  const PlayerProfile* p = session_.CurrentProfilePtr();
   const KnownCards known =
-      ReadKnownCards(txtMyHand->text().toStdString(), txtBoard->text().toStdString());
-  const char separator = rangeContext().DecimalSeparator;
-  lblRangeCounts->setText(
-      FromCore(CountsLineText(p ? CountRange(*p, known) : RangeCounts{}, separator)));
+      ReadKnownCards(FromQString(txtMyHand->text()), FromQString(txtBoard->text()));
+  lblRangeCounts->setText(ToQString(
+      CountsLineText(p ? CountRange(*p, known) : RangeCounts{}, session_.DecimalSeparator())));
   if (!p) return;
   for (int i = 0; i < BlockCount; ++i) {
-    const QString tip = FromCore(BlockTooltipText(*p, i, known));
+    const QString tip = ToQString(BlockTooltipText(*p, i, known));
     PFHand[i]->setProperty("helpTip", tip);
     if (PFHand[i]->isEnabled()) PFHand[i]->setToolTip(tip);
   }
@@ -247,27 +232,21 @@ bool MainWindow::editEventFilter(QObject* watched, QEvent* event) {
   };
 
   if (watched == Slider1) {
-    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
-        !sliderMouseStep_) {
-      sliderMouseStep_ = true;
-      beginRangeStep();
-    }
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+      session_.SliderPressed();
     return false;
   }
 
   if (name == QLatin1String("PFHand")) {
     if (type == QEvent::MouseButtonPress) {
-      rangeCommands_.BlockPress(profiles_, CurrentProfile, IndexOf(watched),
-                                CoreButton(mouse->button()), CoreShiftState(mouse->modifiers()));
+      session_.BlockPress(IndexOf(watched), CoreButton(mouse->button()),
+                          CoreShiftState(mouse->modifiers()));
     } else if (type == QEvent::MouseMove && mouse->buttons() != Qt::NoButton &&
-               rangeCommands_.Dragging()) {
-      applyRangeUpdate(rangeCommands_.BlockMove(editor_, profiles_, CurrentProfile, under("PFHand"),
-                                                rangeContext()));
-    } else if (type == QEvent::MouseButtonRelease && rangeCommands_.Painting()) {
+               session_.Dragging()) {
+      applyRangeUpdate(session_.BlockMove(under("PFHand"), boxTexts()));
+    } else if (type == QEvent::MouseButtonRelease && session_.Painting()) {
       // A painting drag ends here; only a click goes on to the block's own mouse-up.
-      applyRangeUpdate(rangeCommands_.BlockRelease(
-          editor_, profiles_, CurrentProfile, CoreShiftState(mouse->modifiers()), rangeContext()));
-      refreshUndoItems();
+      applyRangeUpdate(session_.BlockRelease(CoreShiftState(mouse->modifiers()), boxTexts()));
       return true;
     }
     return false;
@@ -275,21 +254,20 @@ bool MainWindow::editEventFilter(QObject* watched, QEvent* event) {
 
   if (name == QLatin1String("picSuit")) {
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-      rangeCommands_.PicturePress(profiles_, CurrentProfile, IndexOf(watched));
+      session_.PicturePress(IndexOf(watched));
     } else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) &&
-               rangeCommands_.Dragging()) {
-      applyRangeUpdate(rangeCommands_.PictureMove(editor_, profiles_, CurrentProfile,
-                                                  under("picSuit"), rangeContext()));
+               session_.Dragging()) {
+      applyRangeUpdate(session_.PictureMove(under("picSuit"), boxTexts()));
     } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-      if (rangeCommands_.Painting()) {
-        applyRangeUpdate(
-            rangeCommands_.PictureRelease(editor_, profiles_, CurrentProfile, rangeContext()));
-        refreshUndoItems();
+      if (session_.Painting()) {
+        applyRangeUpdate(session_.PictureRelease(boxTexts()));
         return true;
       }
       // Released outside the picture: no click, as with any button.
-      if (!static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
-        rangeCommands_.CancelPress(profiles_, CurrentProfile);
+      if (!static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+        session_.CancelPress();
+        refreshUndoItems();
+      }
     }
     return false;
   }
@@ -297,24 +275,24 @@ bool MainWindow::editEventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::undoRange() {
-  applyRangeUpdate(rangeCommands_.Undo(editor_, profiles_, CurrentProfile, rangeContext()));
+  applyRangeUpdate(session_.Undo(boxTexts()));
   refreshRangeFeedback();
 }
 
 void MainWindow::redoRange() {
-  applyRangeUpdate(rangeCommands_.Redo(editor_, profiles_, CurrentProfile, rangeContext()));
+  applyRangeUpdate(session_.Redo(boxTexts()));
   refreshRangeFeedback();
 }
 
 void MainWindow::applyRangeText(const QString& text, bool seen, std::string_view label) {
-  const RangeTextResult result = rangeCommands_.ApplyText(
-      editor_, profiles_, CurrentProfile, text.toStdString(), seen, label, rangeContext());
+  const RangeTextResult result =
+      session_.ApplyRangeText(FromQString(text), seen, label, boxTexts());
   if (!result.Parsed) {
     if (seen) {
       showMessage(std::string(texts::ClipboardNoRange) + result.Error);
     } else {
       txtRangeText->setText(text);
-      txtRangeText->showError(FromCore(result.Error));
+      txtRangeText->showError(ToQString(result.Error));
       txtRangeText->setFocus();
       if (result.ErrorPosition > 0) {
         // Select the bad token so it can be typed over.
@@ -328,7 +306,6 @@ void MainWindow::applyRangeText(const QString& text, bool seen, std::string_view
     return;
   }
   applyRangeUpdate(result.Range);
-  refreshUndoItems();
 }
 
 void MainWindow::txtRangeText_Submitted(const QString& text) {
@@ -336,79 +313,35 @@ void MainWindow::txtRangeText_Submitted(const QString& text) {
 }
 
 void MainWindow::copyRangeText(bool seen) {
-  const PlayerProfile* p = currentProfilePtr();
+  const PlayerProfile* p = session_.CurrentProfilePtr();
   if (!p) return;
-  QGuiApplication::clipboard()->setText(FromCore(RangeTextOf(*p, seen)));
+  QGuiApplication::clipboard()->setText(ToQString(RangeTextOf(*p, seen)));
 }
 
 void MainWindow::pasteRangeText(bool seen) {
-  if (!currentProfilePtr()) return;
+  if (!session_.CurrentProfilePtr()) return;
   applyRangeText(QGuiApplication::clipboard()->text(), seen,
                  seen ? StepPasteSeenRange : StepPasteRange);
 }
 
 void MainWindow::exportProfiles() {
   const QString path =
-      files_->SaveFileName(QString::fromUtf8(texts::ExportProfilesTitle),
-                           QDir(FromCore(paths_.ProgramFolder))
-                               .filePath(QString::fromUtf8(texts::ProfilesTextDefaultName)),
-                           QString::fromUtf8(texts::ProfilesTextFilter));
+      files_->SaveFileName(ToQString(texts::ExportProfilesTitle),
+                           QDir(ToQString(session_.Paths().ProgramFolder))
+                               .filePath(ToQString(texts::ProfilesTextDefaultName)),
+                           ToQString(texts::ProfilesTextFilter));
   if (path.isEmpty()) return;
-  const std::string file = QDir::toNativeSeparators(path).toStdString();
-  if (const std::error_code ec = WriteFileSafely(file, WriteProfilesText(profiles_))) {
-    showMessage(SaveFailedMessage(file, ec));
-    return;
-  }
-  int count = 0;
-  for (const PlayerProfile& p : profiles_.Profiles)
-    if (!p.Name.empty()) ++count;
-  showMessage("Exported " + std::to_string(count) + (count == 1 ? " profile" : " profiles") +
-              " to " + file);
+  showMessage(session_.ExportProfiles(FromQString(QDir::toNativeSeparators(path))));
 }
 
 void MainWindow::importProfiles() {
-  const QString path = files_->OpenFileName(QString::fromUtf8(texts::ImportProfilesTitle),
-                                            QString::fromUtf8(texts::ProfilesTextFilter));
+  const QString path = files_->OpenFileName(ToQString(texts::ImportProfilesTitle),
+                                            ToQString(texts::ProfilesTextFilter));
   if (path.isEmpty()) return;
-  const std::string file = QDir::toNativeSeparators(path).toStdString();
-  std::error_code ec;
-  const std::optional<std::string> bytes = ReadWholeFile(file, ec);
-  if (!bytes) {
-    showMessage("Could not read " + file + ": " + ec.message());
-    return;
-  }
-  if (bytes->size() > MaxProfilesTextBytes) {
-    showMessage("Could not import " + file + ": it is larger than " +
-                std::to_string(MaxProfilesTextBytes) + " bytes");
-    return;
-  }
-  const ProfilesTextParse parsed = ParseProfilesText(*bytes, MaxProfileNameLength);
-  if (!parsed.Entries) {
-    showMessage("Nothing was imported from " + file + ": " + parsed.Error);
-    return;
-  }
-  // The current profile's change is one undo step; the steps of the other profiles the file
-  // replaces no longer describe their ranges and go.
-  for (const ProfileTextEntry& e : *parsed.Entries)
-    for (int i = 0; i < profiles_.ProfileCount(); ++i)
-      if (profiles_.Profiles[i].Name == e.Name && i != CurrentProfile) {
-        rangeCommands_.ProfileRemoved(i);
-        break;
-      }
-  beginRangeStep();
-  const ProfilesImport counts = ImportProfileEntries(profiles_, *parsed.Entries);
-  if (CurrentProfile < 0) CurrentProfile = FirstProfile(profiles_);
-  showCurrentProfile();
-  endRangeStep(texts::ImportProfilesTitle);
-  const int total = counts.Created + counts.Updated;
-  showMessage("Imported " + std::to_string(total) + (total == 1 ? " profile" : " profiles") +
-              " from " + file + ": " + std::to_string(counts.Created) + " created, " +
-              std::to_string(counts.Updated) + " updated");
-}
-
-void MainWindow::profileDeleted(int index) {
-  rangeCommands_.ProfileRemoved(index);
-  refreshUndoItems();
+  const ImportUpdate imported =
+      session_.ImportProfiles(FromQString(QDir::toNativeSeparators(path)), boxTexts());
+  if (imported.Selector) applySelectorUpdate(*imported.Selector);
+  showMessage(imported.Message);
 }
 
 }  // namespace dv

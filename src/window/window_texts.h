@@ -1,13 +1,12 @@
 // The main window's own captions and messages, spelled as the user sees them.
 #pragma once
 
+// The messages of the commands, which the session gives.
+#include "session/session_texts.h"
+
 namespace dv::texts {
 
 inline constexpr char Title[] = "Davud Varnok";
-
-// Messages of Cook and Calc Equity.
-inline constexpr char BadInput[] = "Bad Input";
-inline constexpr char DuplicateCard[] = "Duplicate card exists";
 
 // Captions of the controls.
 inline constexpr char Options[] = "Options";
@@ -25,18 +24,12 @@ inline constexpr char ClearOn[] = "Clear On";
 inline constexpr char ClearAll[] = "Clear All";
 inline constexpr char ClearSeen[] = "Clear Seen";
 
-// Cook and Calc Equity while the player selector names no profile.
-inline constexpr char NoProfile[] =
-    "No player profile is chosen. Select a player from the list, or type a new name and Save it.";
+// The hand reading's own texts.
+inline constexpr char TickedProfilePrompt[] = "Name of the new profile:";
+inline constexpr char NextCardNow[] = "My Equity now: ";
 
 // Tooltip of the greyed range controls while the player selector names no profile: a range
 // edit then has no profile to change, and never changes another one.
-// The hand reading's own texts.
-inline constexpr char TickedProfilePrompt[] = "Name of the new profile:";
-inline constexpr char TickedProfileExists[] = "A profile of that name exists already.";
-inline constexpr char NextCardNeedsFlop[] =
-    "The Next Card table needs your hand and a flop or a turn on the board.";
-inline constexpr char NextCardNow[] = "My Equity now: ";
 inline constexpr char NoProfileForRange[] =
     "No player profile is chosen: press Enter or click Save to create one under the typed "
     "name, or choose a player from the list.";

@@ -13,7 +13,7 @@
 
 #include "range/range_size.h"
 #include "range/ranking.h"
-#include "storage/player_selector.h"
+#include "session/player_selector.h"
 #include "widget_helpers.h"
 #include "window/card_box.h"
 #include "window/label_button.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "range/ranking.h"
-#include "storage/player_selector.h"
+#include "session/player_selector.h"
 #include "storage/profile_file.h"
 
 namespace dv {

@@ -1,4 +1,4 @@
-#include "storage/player_selector.h"
+#include "session/player_selector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/player_selector.h"
+#include "session/player_selector.h"
 
 #include "storage/cp1252.h"
 #include "storage/profile_file.h"
