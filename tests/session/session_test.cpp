@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -317,6 +318,25 @@ TEST(SessionCommands, CookAndCalcEquityWorkOnTheCurrentProfile) {
   EXPECT_EQ(equity.Labels->Mine, shown.Mine);
   EXPECT_EQ(equity.Labels->Theirs, shown.Theirs);
   EXPECT_EQ(equity.Labels->MyColour, shown.MyColour);
+
+  // "Add to Range" on one holding of the tree puts exactly that holding into the On range.
+  (void)session.ClearBlocks(RangeEditor::ClearWhich::All, boxes);
+  ASSERT_EQ(CountRangeHands(*session.CurrentProfilePtr()), 0);
+  const auto& nodes = session.Results().Nodes;
+  const auto holding = std::find_if(nodes.begin(), nodes.end(), [](const ResultNode& n) {
+    return std::count(n.Key.begin(), n.Key.end(), '-') == 2;
+  });
+  ASSERT_NE(holding, nodes.end());
+  const AddToRangeResult added = session.AddToRange(holding->Key, boxes);
+  EXPECT_FALSE(added.Failed);
+  EXPECT_TRUE(added.Range.BlocksRepainted);
+  EXPECT_EQ(CountRangeHands(*session.CurrentProfilePtr()), 1);
+  // The holding's group adds its six combinations; the row above it lists groups, which are no
+  // single holdings.
+  EXPECT_FALSE(session.AddToRange(holding->ParentKey, boxes).Failed);
+  EXPECT_EQ(CountRangeHands(*session.CurrentProfilePtr()), 6);
+  const std::string row = holding->Key.substr(0, holding->Key.find('-'));
+  EXPECT_TRUE(session.AddToRange(row, boxes).Failed);
 
   // Options take effect on the next command.
   session.SetOption(&Preferences::mnuCalcEquityOnCook, true);
