@@ -200,7 +200,7 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
     readingList_ = holdings_;
     readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
                                          CurrentShowdownMode());
-    readingValid_ = true;
+    keepReadingContext(boxes);
     const HoldingLookup lookup(readingList_);
     readingFigures_ = NodeFigures(results_, catalogue_, lookup, readingResults_);
     results_.ClipboardText = ClipboardWithFigures(results_, readingFigures_, cards.Board.Stage);
@@ -210,6 +210,24 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
   update.TotalsText = TotalsText(cooked.Counts);
   update.RunCalcEquity = prefs_.mnuCalcEquityOnCook;
   return update;
+}
+
+void Session::keepReadingContext(const BoxTexts& boxes) {
+  readingValid_ = true;
+  readingProfile_ = currentProfile_;
+  if (const PlayerProfile* p = CurrentProfilePtr()) {
+    readingOn_ = p->OnBlocks;
+    readingSeen_ = p->SeenBlocks;
+  }
+  readingHand_ = boxes.MyHand;
+  readingBoard_ = boxes.Board;
+}
+
+bool Session::ReadingCurrent(const BoxTexts& boxes) const {
+  const PlayerProfile* p = CurrentProfilePtr();
+  return readingValid_ && p && readingProfile_ == currentProfile_ && p->OnBlocks == readingOn_ &&
+         p->SeenBlocks == readingSeen_ && boxes.MyHand == readingHand_ &&
+         boxes.Board == readingBoard_;
 }
 
 EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& progress) {
@@ -231,7 +249,7 @@ EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& pr
     readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
                                          CurrentShowdownMode());
     if (progress.Caption && cards.Board.Stage > 0) progress.Caption(CaptionCalcEquity);
-    readingValid_ = true;
+    keepReadingContext(boxes);
     answer = readingResults_.Total;
   } else {
     answer = ::dv::CalcEquity(*profile, cards.Hand, cards.Board, preflopTables_,

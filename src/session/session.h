@@ -227,11 +227,12 @@ class Session {
 
   // --- the hand reading: the user's equity per tree row, per block, by next card ---
   // While "Show My Equity per Category" or "Colour Grid by My Equity" is on, Calc Equity keeps
-  // every holding's result (Reading*), and Cook computes them too for the tree's figures. A
-  // range change makes them stale (ReadingValid false) until the next calculation.
+  // every holding's result (Reading*), and Cook computes them too for the tree's figures. They
+  // hold for the range and the cards they were computed for (ReadingCurrent).
   [[nodiscard]] bool ReadingWanted() const;
   [[nodiscard]] bool ReadingValid() const { return readingValid_; }
-  void RangeChanged() { readingValid_ = false; }
+  // The results still describe the current profile's ranges and the boxes' cards.
+  [[nodiscard]] bool ReadingCurrent(const BoxTexts& boxes) const;
   [[nodiscard]] const HoldingList& ReadingList() const { return readingList_; }
   [[nodiscard]] const HoldingResults& ReadingResults() const { return readingResults_; }
   // The figures of the tree's nodes after the last Cook, node by node; empty while off.
@@ -312,6 +313,11 @@ class Session {
   HoldingList readingList_;
   HoldingResults readingResults_;
   bool readingValid_ = false;
+  // What the reading was computed for: the profile, its two ranges, the two boxes' texts.
+  int readingProfile_ = -1;
+  RangeBlocks readingOn_{}, readingSeen_{};
+  std::string readingHand_, readingBoard_;
+  void keepReadingContext(const BoxTexts& boxes);
   std::vector<EquityFigure> readingFigures_;
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about

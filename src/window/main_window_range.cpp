@@ -65,8 +65,6 @@ void MainWindow::connectRangeControls() {
 }
 
 void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
-  // A repainted grid shows a changed range: the equity figures of the old one no longer hold.
-  if (update.BlocksRepainted) session_.RangeChanged();
   if (update.BlocksRepainted)
     for (int i = 0; i < BlockCount; ++i)
       PFHand[i]->setBackColour(ToQColor(session_.Editor().BlockColours()[i]));
@@ -97,6 +95,8 @@ void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
   }
   if (update.FocusBoard) txtBoard->setFocus();
   refreshRangeFeedback();
+  // The grid by equity stays while the figures still describe the range and the cards.
+  if (update.BlocksRepainted || update.PanelRepainted) paintGridEquity();
   if (update.RunCalcEquity) cmdCalcEquity_Click();
 }
 

@@ -65,7 +65,7 @@ void MainWindow::showReadingFigures() {
 }
 
 void MainWindow::showReadingAfterEquity() {
-  if (session_.ReadingValid() && session_.Prefs().mnuShowCategoryEquity)
+  if (session_.ReadingCurrent(boxTexts()) && session_.Prefs().mnuShowCategoryEquity)
     picEquityHistogram->setHistogram(
         BuildEquityHistogram(session_.ReadingList(), session_.ReadingResults()));
   paintGridEquity();
@@ -75,8 +75,13 @@ void MainWindow::paintGridEquity() {
   // Off, or nothing to paint from: the design's colours and tooltips.
   const auto& base = session_.Editor().BlockColours();
   for (int i = 0; i < BlockCount; ++i) PFHand[i]->setBackColour(ToQColor(base[i]));
+  const RangeEditor& editor = session_.Editor();
+  for (int k = 0; k < SuitPictureCount; ++k) {
+    picSuit[k]->setBackColour(ToQColor(editor.PictureColours()[k]));
+    if (picSuit[k]->isEnabled()) picSuit[k]->setToolTip(picSuit[k]->property("helpTip").toString());
+  }
   refreshCounts();
-  if (!session_.Prefs().mnuColourGridByEquity || !session_.ReadingValid()) return;
+  if (!session_.Prefs().mnuColourGridByEquity || !session_.ReadingCurrent(boxTexts())) return;
   const std::array<EquityFigure, BlockCount> figures =
       BlockFigures(session_.ReadingList(), session_.ReadingResults());
   const std::array<ColourValue, BlockCount> colours = EquityBlockColours(base, figures);
@@ -86,6 +91,24 @@ void MainWindow::paintGridEquity() {
     if (tip.empty()) continue;
     const QString own = PFHand[i]->toolTip();
     PFHand[i]->setToolTip(own.isEmpty() ? ToQString(tip) : own + "\n" + ToQString(tip));
+  }
+  // With one block selected, its suit pictures show each live combination's figure.
+  int selected = -1;
+  for (int i = 0; i < BlockCount; ++i) {
+    if (!editor.OnSelected()[i]) continue;
+    if (selected >= 0) return;
+    selected = i;
+  }
+  if (selected < 0) return;
+  const HoldingLookup lookup(session_.ReadingList());
+  for (int k = 0; k < SuitPictureCount; ++k) {
+    if (!editor.PictureVisible()[k]) continue;
+    const EquityFigure f =
+        HoldingFigure(lookup.IndexOf(SuitPictureHolding(selected, k)), session_.ReadingResults());
+    const std::optional<ColourValue> colour = FigureColour(f);
+    if (!colour) continue;
+    picSuit[k]->setBackColour(ToQColor(*colour));
+    picSuit[k]->setToolTip(ToQString(FigureText(f)));
   }
 }
 

@@ -273,11 +273,31 @@ class ReadingTest : public QObject {
     QCOMPARE(histogram->histogram(), BuildEquityHistogram(m.list, m.results));
     QCOMPARE(histogram->toolTip(),
              QString::fromStdString(HistogramText(BuildEquityHistogram(m.list, m.results))));
-    SaveShot(w.get(), "grid_equity.png");
 
-    // Off restores the design's colours at once.
+    // Off restores the design's colours at once; on again paints them again.
     Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
     for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), design[i]);
+    Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
+    // Ctrl+Alt shows a block without changing the range: the grid keeps its equity colours and
+    // the suit pictures show each live combination's own figure.
+    const int ako = BlockIndexOf(14, 13, ClassOffsuit);
+    QTest::mouseClick(w->block(ako), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier,
+                      w->block(ako)->rect().center());
+    QCOMPARE(w->block(ako)->backColour(), ToQColor(EquityColourOf(figures[ako].MyEquity)));
+    const HoldingLookup lookup(m.list);
+    const EquityFigure askh = HoldingFigure(lookup.IndexOf({true, 14, 3, 13, 2}), m.results);
+    auto* picture = w->findChildren<LabelButton*>("picSuit").at(3 * 4 + 2);  // As with Kh
+    QCOMPARE(picture->backColour(), ToQColor(EquityColourOf(askh.MyEquity)));
+    QCOMPARE(picture->toolTip(), QString::fromStdString(FigureText(askh)));
+    SaveShot(w.get(), "grid_equity.png");
+
+    // A click that changes the range (22 joins it) leaves the figures behind: the design's
+    // colours return.
+    QTest::mouseClick(w->block(168), Qt::LeftButton, {}, w->block(168)->rect().center());
+    std::array<QColor, BlockCount> after;
+    for (int i = 0; i < BlockCount; ++i) after[i] = w->block(i)->backColour();
+    Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
+    for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), after[i]);
   }
 
   void nextCardTableAndClickingACard() {
