@@ -170,7 +170,9 @@ RangeUpdate RangeEditor::BlockMouseUp(PlayerProfile* profile, int index, int but
   const bool peek = shift == (CtrlMask | AltMask);
   if (left) {
     if (shift == CtrlMask) return SelectCross(profile, index, context);
-    if (shift == AltMask) return SelectLadder(profile, index, context);
+    // Most Linux desktops keep Alt+click for moving windows, so Shift+Ctrl does the same.
+    if (shift == AltMask || shift == (ShiftMask | CtrlMask))
+      return SelectLadder(profile, index, context);
     if (peek) {
       DeselectAllBlocks();
       onSelected_[index] = true;

@@ -44,8 +44,8 @@ inline constexpr ColourValue EditingTextColour = 0x0000FFu;
 
 inline constexpr std::string_view SeenLabelCaption = "Seen";
 inline constexpr std::string_view RangeHintText =
-    "Shift,Ctrl,Alt to modify selection. Right click for semi-permanent range definitions. "
-    "Ctrl+Alt just to see";
+    "Shift,Ctrl,Alt to modify selection (Shift+Ctrl for Alt). Right click for semi-permanent "
+    "range definitions. Ctrl+Alt just to see";
 
 // What the window knows that the range commands depend on, read at the time of the call.
 struct RangeContext {

@@ -34,6 +34,11 @@ std::string NameTooLongMessage(std::string_view name) {
          std::to_string(MaxProfileNameLength) + " characters.";
 }
 
+std::string DeleteQuestion(std::string_view name) {
+  return "Delete the player profile \"" + std::string(name) +
+         "\" and both its ranges? This cannot be undone.";
+}
+
 SelectorList FillPlayerSelector(const ProfileList& list, std::string_view name) {
   SelectorList entries;
   int sel = 0;

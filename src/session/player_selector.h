@@ -89,8 +89,12 @@ SelectorUpdate PlayerKeyReleased(ProfileList& list, int& currentProfile, std::st
 SelectorUpdate SavePlayer(ProfileList& list, int& currentProfile, std::string_view text,
                           RangeEditor& editor, const RangeContext& context);
 
-// Delete: empties the current profile's name (no question), then the first remaining profile,
-// or a new "Generic" one, becomes current. Nothing happens while no profile is current.
+// The question Delete asks first, naming the profile.
+[[nodiscard]] std::string DeleteQuestion(std::string_view name);
+
+// Delete, once the user has said Yes to DeleteQuestion: empties the current profile's name, then
+// the first remaining profile, or a new "Generic" one, becomes current. Nothing happens while no
+// profile is current.
 SelectorUpdate DeletePlayer(ProfileList& list, int& currentProfile, RangeEditor& editor,
                             const RangeContext& context);
 

@@ -260,8 +260,8 @@ EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& pr
   return update;
 }
 
-std::string Session::FindCard(std::string_view answer) const {
-  return FindCardInCategories(catalogue_, answer);
+CardSearch Session::FindCard(std::string_view answer) const {
+  return {FindCardInCategories(catalogue_, answer), FirstHoldingWithCard(results_, answer)};
 }
 
 AddToRangeResult Session::AddToRange(std::string_view selectedKey, const BoxTexts& boxes) {

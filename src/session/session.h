@@ -129,6 +129,12 @@ struct TickedProfileUpdate {
   RangeUpdate Range;  // the new profile's ranges painted, after the selector's update
 };
 
+// F3's answer: the message, and the key of the holding node to select ("" for none).
+struct CardSearch {
+  std::string Message;
+  std::string HoldingKey;
+};
+
 class Session {
  public:
   // folder holds the two data files (see SetDataPaths). decimalSeparator is the locale's, for
@@ -175,8 +181,9 @@ class Session {
   [[nodiscard]] static CardCheck CheckCards(const BoxTexts& boxes);
   [[nodiscard]] CookUpdate Cook(const BoxTexts& boxes);
   [[nodiscard]] EquityUpdate CalcEquity(const BoxTexts& boxes, const EquityProgress& progress = {});
-  // F3 in the tree: the message for the card the user asked for.
-  [[nodiscard]] std::string FindCard(std::string_view answer) const;
+  // F3 in the tree: the message for the card the user asked for, and the first holding node
+  // that has it.
+  [[nodiscard]] CardSearch FindCard(std::string_view answer) const;
   // "Add to Range" on the tree's node of key selectedKey: its holdings go into the On range
   // (see AddToRangeTexts); Failed when a node named no single holding.
   [[nodiscard]] AddToRangeResult AddToRange(std::string_view selectedKey, const BoxTexts& boxes);

@@ -21,4 +21,9 @@ namespace dv {
 [[nodiscard]] std::vector<std::string> AddToRangeTexts(const ResultsTree& tree,
                                                        std::string_view selectedKey);
 
+// F3's search: the key of the first holding node, in creation order (so in the category the
+// message names), that holds the card answered ("Ah", blanks around it allowed); "" when the
+// answer is no card or no holding has it.
+[[nodiscard]] std::string FirstHoldingWithCard(const ResultsTree& tree, std::string_view answer);
+
 }  // namespace dv

@@ -24,10 +24,13 @@ class LabelButton : public QLabel {
   void clicked(int index);
   void mouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void mouseMoved(int index);
+  // The mouse went off the label, onto whatever is beside it.
+  void mouseLeft(int index);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   void applyStyle();

@@ -17,7 +17,13 @@
 
 namespace dv {
 
-void DesktopUrlOpener::OpenUrl(const QUrl& url) { (void)QDesktopServices::openUrl(url); }
+bool DesktopUrlOpener::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QString LinkFailedMessage(const QUrl& url) {
+  const QString where =
+      url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+  return "No program on this desktop could open it. Open it by hand in a web browser:\n" + where;
+}
 
 QUrl LinkUrl(const QString& configured, const QString& programFolder) {
   if (!configured.trimmed().isEmpty()) return QUrl::fromUserInput(configured.trimmed());

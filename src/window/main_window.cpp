@@ -144,6 +144,13 @@ LabelButton* MainWindow::addLabelButton(const ControlSpec& spec) {
   auto* b = new LabelButton(ToQString(spec.Caption), central_);
   b->setBackColour(ButtonHighlight);
   connect(b, &LabelButton::mouseMoved, this, [this, b] { HighlightButton(b); });
+  // Leaving a button for any other control drops its highlight, not only the bare background.
+  connect(b, &LabelButton::mouseLeft, this, [this, b] {
+    if (HighlightedButton == b) {
+      b->setOpaque(false);
+      HighlightedButton = nullptr;
+    }
+  });
   return b;
 }
 
@@ -494,7 +501,13 @@ void MainWindow::TV_KeyUp(int key) {
   if (key != Qt::Key_F3) return;
   const std::optional<QString> answer = messages_->AskText(BoxText(SearchPrompt), Title(), {});
   if (!answer) return;  // cancelled: nothing to look for
-  showMessage(session_.FindCard(FromQString(*answer)));
+  const CardSearch found = session_.FindCard(FromQString(*answer));
+  // The holding is shown selected behind the message that names its category.
+  if (QTreeWidgetItem* item = TV->itemByKey(found.HoldingKey)) {
+    TV->setCurrentItem(item);
+    TV->scrollToItem(item);
+  }
+  showMessage(found.Message);
 }
 
 void MainWindow::TV_MouseUp(Qt::MouseButton button, QPoint globalPos) {
@@ -560,9 +573,13 @@ void MainWindow::SetBlockColours() { applyRangeUpdate(session_.SetBlockColours(b
 
 // ---- Shell: links, colour schemes, highlight, resizing
 
-void MainWindow::lblHelp_Click() { links_->OpenUrl(GuideUrl()); }
+void MainWindow::openLink(const QUrl& url) {
+  if (!links_->OpenUrl(url)) showMessage(FromQString(LinkFailedMessage(url)));
+}
 
-void MainWindow::lblWebsite_Click() { links_->OpenUrl(WebsiteUrl()); }
+void MainWindow::lblHelp_Click() { openLink(GuideUrl()); }
+
+void MainWindow::lblWebsite_Click() { openLink(WebsiteUrl()); }
 
 void MainWindow::SwitchColourScheme() {
   const RangeUpdate update = session_.SwitchColourScheme(boxTexts());

@@ -84,6 +84,9 @@ class MainWindow : public QMainWindow {
   // "Help" (also the first-run welcome's Yes) and "Visit Website".
   void lblHelp_Click();
   void lblWebsite_Click();
+  // Hands the address to the desktop; when nothing there can open it, says so with the address
+  // to open by hand.
+  void openLink(const QUrl& url);
   // A click on a card box or its caption opens the card popup for that box.
   void txtMyHand_Click();
   void txtBoard_Click();

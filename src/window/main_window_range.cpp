@@ -192,6 +192,12 @@ void MainWindow::lblSave_Click() {
   applySelectorUpdate(session_.SavePlayer(FromQString(cmbPlayer->currentText()), boxTexts()));
 }
 
-void MainWindow::lblDelete_Click() { applySelectorUpdate(session_.DeletePlayer(boxTexts())); }
+void MainWindow::lblDelete_Click() {
+  const PlayerProfile* profile = session_.CurrentProfilePtr();
+  if (!profile ||
+      !messages_->AskYesNo(ToQString(DeleteQuestion(profile->Name)), ToQString(texts::Title)))
+    return;
+  applySelectorUpdate(session_.DeletePlayer(boxTexts()));
+}
 
 }  // namespace dv

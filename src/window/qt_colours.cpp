@@ -12,4 +12,9 @@ QColor ToQColor(ColourValue value) {
                 static_cast<int>((value >> 16) & 0xFF));
 }
 
+ColourValue FromQColor(const QColor& colour) {
+  return static_cast<ColourValue>(colour.red()) | static_cast<ColourValue>(colour.green()) << 8 |
+         static_cast<ColourValue>(colour.blue()) << 16;
+}
+
 }  // namespace dv

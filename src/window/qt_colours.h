@@ -10,6 +10,8 @@
 namespace dv {
 
 QColor ToQColor(ColourValue value);
+// The colour value (&HBBGGRR) of a Qt colour; its alpha is dropped.
+ColourValue FromQColor(const QColor& colour);
 
 // 15 twips make one pixel at 96 dots per inch.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }

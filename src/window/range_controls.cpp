@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "cards/contrast.h"
 #include "range/range_editor.h"
 #include "window/qt_colours.h"
 
@@ -103,9 +104,10 @@ void SuitPictureButton::paintEvent(QPaintEvent* event) {
     path.addText(0, 0, f, symbols[suits[i]]);
     const QRectF box = path.boundingRect();
     path.translate(halves[i].center() - box.center());
-    // A light outline keeps the spades legible on the dark back colour of a switched-off one.
-    painter.setPen(QPen(Qt::white, 1.0));
-    painter.setBrush(ToQColor(SuitColour(suits[i])));
+    // Filled in the suit's colour where that stands out on the picture's back colour, else
+    // in black or white (a blue diamond on a blue picture, a spade on a switched-off one).
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(SymbolColourOn(SuitColour(suits[i]), FromQColor(backColour()))));
     painter.drawPath(path);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/contrast.h"
 #include "range/range_size.h"
 
 namespace dv {
@@ -239,8 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MouseCase{"Left", LeftButton, 0, false, true, false, 4, 0, true},
         MouseCase{"ShiftLeft", LeftButton, ShiftMask, true, true, false, 4, 0, true},
-        MouseCase{"ShiftCtrlLeft", LeftButton, ShiftMask | CtrlMask, false, true, false, 4, 0,
-                  true},
         MouseCase{"ShiftAltLeft", LeftButton, ShiftMask | AltMask, false, true, false, 4, 0, true},
         MouseCase{"ShiftCtrlAltLeft", LeftButton, ShiftMask | CtrlMask | AltMask, false, true,
                   false, 4, 0, true},
@@ -281,6 +280,12 @@ TEST_F(RangeEditorTest, CtrlAndAltClicksSelectTheirPatternKeepingTheRestOfTheRan
   EXPECT_EQ(Count("K7s"), 4);  // outside both patterns, so left as it was
   // Row 12: twelve offsuit deuces; column 12: twelve suited deuces; 22; K7s; A5s to AKs.
   EXPECT_EQ(CountRangeHands(profile), 12 * 12 + 12 * 4 + 6 + 4 + 9 * 4);
+
+  // Shift+Ctrl is the same ladder, for the desktops that keep Alt+click to move windows.
+  const BlockSelection ladder = editor.OnSelected();
+  Click("AKs");
+  Click("A5s", LeftButton, ShiftMask | CtrlMask);
+  EXPECT_EQ(editor.OnSelected(), ladder);
 }
 
 struct ColourCase {
@@ -553,6 +558,14 @@ TEST_F(RangeEditorTest, WithoutAProfileRangeCommandsTouchNothing) {
   EXPECT_EQ(editor.OnSelected(), selected);
   EXPECT_EQ(editor.SuitPictureOn(), pictures);
   EXPECT_EQ(Count("AKs"), 4);
+}
+
+// The fixed colours of switched-off and "just to see" pictures carry legible suit symbols too.
+TEST(RangeEditorColours, FixedPictureColoursKeepTheSymbolsLegible) {
+  for (ColourValue fill : {SuitOffColour, PeekOnColour, PeekSeenColour})
+    for (int suit = 0; suit < 4; ++suit)
+      EXPECT_GE(ContrastRatio(SymbolColourOn(SuitColour(suit), fill), fill), SymbolContrast)
+          << std::hex << fill << " suit " << suit;
 }
 
 }  // namespace

@@ -299,8 +299,12 @@ TEST(SessionCommands, CookAndCalcEquityWorkOnTheCurrentProfile) {
   EXPECT_FALSE(cooked.RunCalcEquity);
   EXPECT_EQ(cooked.TotalsText.rfind("12 ", 0), 0u) << cooked.TotalsText;
   EXPECT_NE(session.Results().ClipboardText.find("KcKd"), std::string::npos);
-  EXPECT_EQ(session.FindCard(" 2d "), "Found 2d in category >*L pair");
-  EXPECT_EQ(session.FindCard("Qs"), "Qs not found in categories.");
+  const CardSearch deuce = session.FindCard(" 2d ");
+  EXPECT_EQ(deuce.Message, "Found 2d in category >*L pair");
+  ASSERT_FALSE(deuce.HoldingKey.empty());
+  EXPECT_EQ(std::count(deuce.HoldingKey.begin(), deuce.HoldingKey.end(), '-'), 2);
+  EXPECT_EQ(session.FindCard("Qs").Message, "Qs not found in categories.");
+  EXPECT_TRUE(session.FindCard("Qs").HoldingKey.empty());
 
   int started = 0;
   const EquityUpdate equity = session.CalcEquity(boxes, {[&] { ++started; }, {}});

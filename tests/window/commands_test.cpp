@@ -395,6 +395,15 @@ class CommandsTest : public QObject {
     QTest::keyClick(tv, Qt::Key_F3);
     QCOMPARE(data.messages.asked, QStringList({"Enter Card you are looking for. E.G. Tc"}));
     QCOMPARE(data.messages.shown, QStringList({message}));
+    // A card found is also shown: its first holding selected, its category opened.
+    QTreeWidgetItem* current = tv->currentItem();
+    if (message.startsWith("Found")) {
+      QVERIFY(current);
+      QVERIFY(current->text(0).contains("Ah"));
+      QVERIFY(current->parent() && current->parent()->isExpanded());
+    } else {
+      QVERIFY(!current || !current->text(0).contains(answer.trimmed()));
+    }
   }
 
   void treeMenuOnlyOverANonEmptyTree() {

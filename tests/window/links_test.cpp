@@ -88,6 +88,22 @@ class LinksTest : public QObject {
     QCOMPARE(help->toolTip(), "Data folder: " + QDir::toNativeSeparators(data.dir.path()));
   }
 
+  // A desktop with no program for the guide: the user is told where it is instead of nothing.
+  void linkThatCannotBeOpenedIsToldWithItsPlace() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {"mnuHideEmptyCats|True"}));
+    data.links.opens = false;
+    auto w = data.open();
+    Click(*w, "lblHelp");
+    QCOMPARE(data.messages.shown, QStringList({LinkFailedMessage(GuideUrl())}));
+    const QUrl guide = GuideUrl();
+    const QString place =
+        guide.isLocalFile() ? QDir::toNativeSeparators(guide.toLocalFile()) : guide.toString();
+    QVERIFY(data.messages.shown[0].endsWith(place));
+    Click(*w, "lblWebsite");
+    QCOMPARE(data.messages.shown.size(), 2);
+  }
+
   void welcomeOnlyUntilTheFirstClose() {
     WindowData data;
     QVERIFY(data.write("AA", "", {}));

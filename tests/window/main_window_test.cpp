@@ -151,8 +151,9 @@ class MainWindowTest : public QObject {
     QStringList texts;
     for (QLabel* l : w.findChildren<QLabel*>("labelx")) texts << l->text();
     QCOMPARE(texts, QStringList({"My Equity:", "Opp Equity:", "Opponent Range:", "Player Profile:",
-                                 "Shift,Ctrl,Alt to modify selection. Right click for "
-                                 "semi-permanent range definitions. Ctrl+Alt just to see"}));
+                                 "Shift,Ctrl,Alt to modify selection (Shift+Ctrl for Alt). "
+                                 "Right click for semi-permanent range definitions. Ctrl+Alt "
+                                 "just to see"}));
   }
 
   void boxesColouredBySuit() {
@@ -287,6 +288,12 @@ class MainWindowTest : public QObject {
     QVERIFY(!cook->autoFillBackground());
     QTest::mouseMove(w.centralWidget(), QPoint(880, 490));  // bare background
     QTRY_VERIFY(!calc->autoFillBackground());
+    // From a button straight onto another control (the tree) drops the highlight too.
+    QTest::mouseMove(cook, cook->rect().center());
+    QTRY_VERIFY(cook->autoFillBackground());
+    QWidget* tree = w.findChild<QWidget*>("TV");
+    QTest::mouseMove(tree, tree->rect().center());
+    QTRY_VERIFY(!cook->autoFillBackground());
   }
 };
 

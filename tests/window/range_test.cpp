@@ -386,6 +386,13 @@ class RangeTest : public QObject {
     QCOMPARE(CountRangeHands(Current(*w)), 6);
     QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.PairBaseColour));
 
+    // Delete asks first, naming the profile; No keeps it.
+    data.messages.yesNoAnswers = {false, true};
+    Click(del);
+    QCOMPARE(data.messages.asked, QStringList({QString::fromStdString(DeleteQuestion("Zed"))}));
+    QVERIFY(data.messages.asked[0].contains("\"Zed\""));
+    QCOMPARE(Current(*w).Name, std::string("Zed"));
+    QCOMPARE(combo->count(), 2);
     Click(del);
     QCOMPARE(w->currentProfile(), 0);
     QCOMPARE(combo->count(), 1);

@@ -11,7 +11,11 @@ namespace dv {
 class UrlRecorder : public UrlOpener {
  public:
   QList<QUrl> opened;
-  void OpenUrl(const QUrl& url) override { opened << url; }
+  bool opens = true;  // false: a desktop without a program for the address
+  bool OpenUrl(const QUrl& url) override {
+    opened << url;
+    return opens;
+  }
 };
 
 }  // namespace dv
