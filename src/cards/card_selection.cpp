@@ -86,4 +86,29 @@ std::string CardSelection::SelectedText() const {
   return text;
 }
 
+PixelRect PlaceCardPopup(const PixelRect& box, int laidOutLeft, int laidOutTop, int width,
+                         int height, std::span<const PixelRect> keepVisible,
+                         const PixelRect& screen) {
+  const auto onScreen = [&](int left, int top) {
+    PixelRect r{left, top, width, height};
+    r.Left = std::max(screen.Left, std::min(r.Left, screen.Right() - width));
+    r.Top = std::max(screen.Top, std::min(r.Top, screen.Bottom() - height));
+    return r;
+  };
+  const auto free = [&](const PixelRect& r) {
+    return std::none_of(keepVisible.begin(), keepVisible.end(),
+                        [&](const PixelRect& k) { return r.Intersects(k); });
+  };
+  int rightmost = box.Right();
+  for (const PixelRect& k : keepVisible) rightmost = std::max(rightmost, k.Right());
+  constexpr int Gap = 5;
+  const PixelRect below = onScreen(box.Left, box.Bottom() + Gap);
+  const PixelRect candidates[] = {onScreen(laidOutLeft, laidOutTop), below,
+                                  onScreen(rightmost + Gap, box.Top),
+                                  onScreen(box.Left, box.Top - Gap - height)};
+  for (const PixelRect& r : candidates)
+    if (free(r)) return r;
+  return below;
+}
+
 }  // namespace dv

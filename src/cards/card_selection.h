@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,5 +75,26 @@ class CardSelection {
   int maxCards_ = 0;
   bool forMyHand_ = true;
 };
+
+// A rectangle in screen pixels.
+struct PixelRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  [[nodiscard]] int Right() const { return Left + Width; }
+  [[nodiscard]] int Bottom() const { return Top + Height; }
+  [[nodiscard]] bool Intersects(const PixelRect& other) const {
+    return Left < other.Right() && other.Left < Right() && Top < other.Bottom() &&
+           other.Top < Bottom();
+  }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Where the popup (its frame, of the given size) opens: at the laid-out place beside the box
+// when there it covers none of keepVisible (the box being edited, Cook and Calc Equity), else
+// the first of these that covers none: below the box, right of everything in keepVisible, above
+// the box. Every place is first moved inside the screen; when none is free, below the box.
+[[nodiscard]] PixelRect PlaceCardPopup(const PixelRect& box, int laidOutLeft, int laidOutTop,
+                                       int width, int height,
+                                       std::span<const PixelRect> keepVisible,
+                                       const PixelRect& screen);
 
 }  // namespace dv

@@ -19,13 +19,29 @@ CardBox::CardBox(QWidget* parent) : QTextEdit(parent) {
   QFont f("Verdana");
   f.setPointSizeF(8.5);
   setFont(f);
+  connect(this, &QTextEdit::textChanged, this, &CardBox::colourAsTyped);
 }
 
 QSize CardBox::sizeHint() const { return {49, 25}; }
 
 void CardBox::ColourCodeRT() {
+  colourCards();
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  setTextCursor(end);
+}
+
+void CardBox::colourAsTyped() {
+  if (colouring_) return;
+  colourCards();
+}
+
+void CardBox::colourCards() {
+  colouring_ = true;
   const QString s = toPlainText();
   QTextCursor cursor(document());
+  // One undo step with the typing it follows, so Ctrl+Z takes back the key, not the colour.
+  cursor.joinPreviousEditBlock();
   for (qsizetype k = 0; k + 1 < s.size(); k += 2) {
     const QChar suitChar = s[k + 1];
     const int suit = suitChar.unicode() < 0x80 ? SuitOf(static_cast<char>(suitChar.unicode())) : -1;
@@ -35,9 +51,8 @@ void CardBox::ColourCodeRT() {
     cursor.setPosition(static_cast<int>(k + 2), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(format);
   }
-  QTextCursor end(document());
-  end.movePosition(QTextCursor::End);
-  setTextCursor(end);
+  cursor.endEditBlock();
+  colouring_ = false;
 }
 
 void CardBox::keyPressEvent(QKeyEvent* event) {

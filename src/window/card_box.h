@@ -11,12 +11,15 @@ class CardBox : public QTextEdit {
   explicit CardBox(QWidget* parent = nullptr);
 
   QString text() const { return toPlainText(); }
-  // Replaces the text without colouring it; ColourCodeRT colours it.
+  // Replaces the text; like every change it is coloured at once (see colourAsTyped).
   void setText(const QString& text) { setPlainText(text); }
 
   // Colours the text card by card (two characters each) with the colour of the second
   // character's suit; a trailing odd character keeps its colour. Nothing stays selected.
   void ColourCodeRT();
+
+  // Typing colours the cards as they come, the caret staying where it is.
+  void colourAsTyped();
 
  signals:
   // Every key pressed in the box, Enter included, before the box handles it.
@@ -27,6 +30,10 @@ class CardBox : public QTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   QSize sizeHint() const override;
+
+ private:
+  void colourCards();
+  bool colouring_ = false;  // the colours' own change must not start another colouring
 };
 
 }  // namespace dv

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include "window/card_box.h"
@@ -208,15 +210,44 @@ void CardPopup::cmdOK_Click() {
 
 void CardPopup::cmdCancel_Click() { close(); }
 
+void CardPopup::followText(const QString& text) {
+  Init(selection_.MinCards(), selection_.MaxCards(), selection_.ForMyHand(), text);
+}
+
+void CardPopup::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    cmdCancel_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+namespace {
+PixelRect ScreenRect(const QWidget* w) {
+  const QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+  return {topLeft.x(), topLeft.y(), w->width(), w->height()};
+}
+}  // namespace
+
 void OpenCardPopup(QPointer<CardPopup>& popup, const CardPopupHost& host, QWidget* mainWindow,
                    bool forMyHand) {
   if (!popup) popup = new CardPopup(host, mainWindow);
   CardBox* box = forMyHand ? host.myHand : host.board;
-  // Beside the box: the main window's outer position plus the box's place in its client area,
-  // 5 pixels right of the box and 24 down (about the height of a title bar).
+  // The laid-out place: the main window's outer position plus the box's place in its client
+  // area, 5 pixels right of the box and 24 down (about the height of a title bar). The popup's
+  // frame is taken as large as the main window's frame around its client area.
   const QPoint inClient = box->mapTo(mainWindow, QPoint(0, 0));
   const QRect frame = mainWindow->frameGeometry();
-  popup->move(frame.x() + inClient.x() + box->width() + 5, frame.y() + inClient.y() + 24);
+  const QSize frameExtra = frame.size() - mainWindow->geometry().size();
+  std::vector<PixelRect> keep{ScreenRect(box)};
+  for (const QWidget* w : host.keepVisible) keep.push_back(ScreenRect(w));
+  const QScreen* screen = mainWindow->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+  const PixelRect place = PlaceCardPopup(
+      keep.front(), frame.x() + inClient.x() + box->width() + 5, frame.y() + inClient.y() + 24,
+      popup->width() + frameExtra.width(), popup->height() + frameExtra.height(), keep,
+      {available.x(), available.y(), available.width(), available.height()});
+  popup->move(place.Left, place.Top);
   if (forMyHand)
     popup->Init(2, 2, true, box->text());
   else

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "cards/card_selection.h"
 #include "storage/prefs_file.h"
@@ -31,6 +32,8 @@ struct CardPopupHost {
   // successful OK.
   Preferences* prefs = nullptr;
   std::function<void()> cook;  // "Cook", run after OK when "Auto: Cook on OK" is ticked
+  // Controls the popup must never cover, besides the box it is for (Cook and Calc Equity).
+  std::vector<QWidget*> keepVisible;
 };
 
 class CardPopup : public QWidget {
@@ -48,6 +51,12 @@ class CardPopup : public QWidget {
 
   void cmdOK_Click();
   void cmdCancel_Click();
+  // The box's text changed while the popup is open: the tiles follow it.
+  void followText(const QString& text);
+
+ protected:
+  // Escape closes the popup as Cancel does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createControls();

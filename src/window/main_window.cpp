@@ -362,6 +362,19 @@ void MainWindow::connectControls() {
   });
   connect(txtMyHand, &CardBox::enterPressed, this, [this] { cmdCheckPossibleHands_Click(); });
   connect(txtBoard, &CardBox::enterPressed, this, [this] { cmdCheckPossibleHands_Click(); });
+  // While the card popup is open for a box, Escape there cancels it and the tiles follow what
+  // is typed.
+  for (CardBox* box : {txtMyHand, txtBoard}) {
+    const bool forMyHand = box == txtMyHand;
+    connect(box, &CardBox::keyDown, this, [this, forMyHand](int key) {
+      if (key == Qt::Key_Escape && frmSelCards && frmSelCards->selection().ForMyHand() == forMyHand)
+        frmSelCards->cmdCancel_Click();
+    });
+    connect(box, &QTextEdit::textChanged, this, [this, box, forMyHand] {
+      if (frmSelCards && frmSelCards->selection().ForMyHand() == forMyHand)
+        frmSelCards->followText(box->text());
+    });
+  }
 
   connect(TV, &ResultsView::keyUp, this, &MainWindow::TV_KeyUp);
   connect(TV, &ResultsView::mouseUp, this, &MainWindow::TV_MouseUp);
@@ -489,8 +502,12 @@ void MainWindow::txtMyHand_Click() { OpenCardPopup(frmSelCards, cardPopupHost(),
 void MainWindow::txtBoard_Click() { OpenCardPopup(frmSelCards, cardPopupHost(), this, false); }
 
 CardPopupHost MainWindow::cardPopupHost() {
-  return {txtMyHand, txtBoard, messages_, &session_.Prefs(),
-          [this] { cmdCheckPossibleHands_Click(); }};
+  return {txtMyHand,
+          txtBoard,
+          messages_,
+          &session_.Prefs(),
+          [this] { cmdCheckPossibleHands_Click(); },
+          {cmdCheckPossibleHands, cmdCalcEquity}};
 }
 
 // ---- Cook, Calc Equity and the tree commands

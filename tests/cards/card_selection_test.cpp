@@ -143,5 +143,42 @@ TEST(CardSelection, MoreCardsThanWantedAreRefusedAtOk) {
   EXPECT_EQ(s.SelectedText(), "AcKd");
 }
 
+// The window as laid out at 100 %, placed at (200, 100) on a 1280 x 800 screen: the hand box,
+// Cook and Calc Equity in screen pixels, the popup's frame 171 x 456.
+struct PlaceCase {
+  const char* name;
+  PixelRect box;
+  int laidOutLeft, laidOutTop;
+  PixelRect expected;
+};
+
+TEST(PlaceCardPopup, NeverCoversTheBoxCookOrCalcEquity) {
+  const PixelRect cook{440, 164, 57, 25}, calc{512, 164, 97, 25};
+  const PixelRect screen{0, 0, 1280, 800};
+  const PlaceCase cases[] = {
+      // Beside the hand box it would cover Cook: below the box instead.
+      {"hand", {224, 164, 49, 25}, 278, 188, {224, 194, 171, 456}},
+      {"board", {312, 164, 97, 25}, 414, 188, {312, 194, 171, 456}},
+  };
+  for (const PlaceCase& c : cases) {
+    const PixelRect keep[] = {c.box, cook, calc};
+    const PixelRect r = PlaceCardPopup(c.box, c.laidOutLeft, c.laidOutTop, 171, 456, keep, screen);
+    EXPECT_EQ(r, c.expected) << c.name;
+    for (const PixelRect& k : keep) EXPECT_FALSE(r.Intersects(k)) << c.name;
+  }
+}
+
+TEST(PlaceCardPopup, LaidOutPlaceWhenFreeAndAlwaysOnTheScreen) {
+  const PixelRect box{100, 100, 50, 25}, screen{0, 0, 1280, 800};
+  const PixelRect keep[] = {box};
+  EXPECT_EQ(PlaceCardPopup(box, 155, 124, 171, 456, keep, screen), (PixelRect{155, 124, 171, 456}));
+  // A box near the bottom right: below does not fit, so the popup goes above it.
+  const PixelRect low{1200, 700, 50, 25};
+  const PixelRect keepLow[] = {low};
+  const PixelRect r = PlaceCardPopup(low, 1255, 724, 171, 456, keepLow, screen);
+  EXPECT_FALSE(r.Intersects(low));
+  EXPECT_TRUE(r.Left >= 0 && r.Right() <= 1280 && r.Top >= 0 && r.Bottom() <= 800);
+}
+
 }  // namespace
 }  // namespace dv

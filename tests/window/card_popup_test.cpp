@@ -106,12 +106,15 @@ class CardPopupTest : public QObject {
     QCOMPARE(popup->selection().MaxCards(), maxCards);
     QCOMPARE(popup->selection().ForMyHand(), box == "txtMyHand");
     QCOMPARE(SelectedCaptions(*popup), selected);
-    // The window's outer corner plus the box's place in it, 5 pixels right of the box and 24
-    // down (the offscreen platform's frame is 2 pixels wide and has no title bar).
+    // Beside the box it would cover Cook, so it opens 5 pixels below the box, covering neither
+    // the box nor Cook nor Calc Equity.
     auto* cardBox = Find<CardBox>(*w, box.toUtf8().constData());
-    const QPoint outer = w->frameGeometry().topLeft();
-    QCOMPARE(outer, w->pos());
-    QCOMPARE(popup->pos(), outer + cardBox->mapTo(w.get(), QPoint(cardBox->width() + 5, 24)));
+    QCOMPARE(popup->pos(), cardBox->mapToGlobal(QPoint(0, cardBox->height() + 5)));
+    for (const char* name : {"cmdCheckPossibleHands", "cmdCalcEquity", "txtMyHand", "txtBoard"}) {
+      QWidget* keep = w->findChild<QWidget*>(name);
+      const QRect onScreen(keep->mapToGlobal(QPoint(0, 0)), keep->size());
+      QVERIFY2(!popup->frameGeometry().intersects(onScreen), name);
+    }
 
     // One column per suit, the ace at the top; unselected tiles in their suit's colour.
     QCOMPARE(popup->card(0)->text(), QString("Ac"));
@@ -269,6 +272,57 @@ class CardPopupTest : public QObject {
     QCOMPARE(SelectedCaptions(*popup), QStringList({"Tc", "8h", "3s"}));
     w->close();
     QVERIFY(SavedPrefs(data).contains("SelCardsAutoOK|False\r\n"));
+  }
+
+  // Escape cancels from the box that kept the keyboard and from the popup itself; while open
+  // the tiles follow what is typed in the box.
+  void escapeClosesAndTheTilesFollowTheTypedText() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = data.open();
+    ClickBox(*w, "txtMyHand");
+    QPointer<CardPopup> popup = w->cardPopup();
+    auto* hand = Find<CardBox>(*w, "txtMyHand");
+    QTest::keyClick(hand, Qt::Key_End);
+    QTest::keyClick(hand, Qt::Key_Backspace);
+    QTest::keyClick(hand, Qt::Key_Backspace);
+    QCOMPARE(SelectedCaptions(*popup), QStringList({"Ac"}));
+    QTest::keyClicks(hand, "Qh");
+    QCOMPARE(SelectedCaptions(*popup), QStringList({"Ac", "Qh"}));
+    QTest::keyClick(hand, Qt::Key_Escape);
+    QTRY_VERIFY(!popup);
+    QCOMPARE(hand->text(), QString("AcQh"));  // Cancel leaves the box as typed
+
+    ClickBox(*w, "txtBoard");
+    popup = w->cardPopup();
+    QTest::keyClick(popup.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup);
+    QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), QString("Tc8h3s"));
+  }
+
+  // Typed cards take their suit's colour at once, a bad one black, the caret where it was.
+  void typedCardsAreColouredAsTheyCome() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = data.open();
+    auto* board = Find<CardBox>(*w, "txtBoard");
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(board, "Ah2x");
+    const auto colourAt = [board](int position) {
+      QTextCursor c(board->document());
+      c.setPosition(position + 1);  // the format of the character before the cursor
+      return c.charFormat().foreground().color();
+    };
+    QCOMPARE(colourAt(1), QColor(255, 0, 0));  // h
+    QCOMPARE(colourAt(0), QColor(255, 0, 0));  // A takes its card's colour
+    QCOMPARE(colourAt(3), QColor(0, 0, 0));    // x is no suit
+    QTest::keyClick(board, Qt::Key_Home);
+    QTest::keyClicks(board, "9c");
+    QCOMPARE(board->textCursor().position(), 2);  // the caret stays after what was typed
+    QCOMPARE(board->text(), QString("9cAh2x"));
+    QCOMPARE(colourAt(1), QColor(0, 192, 0));
+    QCOMPARE(colourAt(3), QColor(255, 0, 0));
   }
 
   void clickingTheOtherBoxReinitialisesTheOpenPopup() {
