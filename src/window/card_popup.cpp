@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "window/card_box.h"
 #include "window/edit_texts.h"
@@ -96,10 +97,13 @@ CardPopup::CardPopup(const CardPopupHost& host, QWidget* mainWindow)
   // Opening it from a click in a box leaves the keyboard in that box.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(QString::fromUtf8(texts::SelectCard));
-  setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
   QFont font("Arial");
   font.setPointSizeF(8.25);
   setFont(font);
+  // As laid out, unless the window manager would then cut the title ("Sele...ard"): then wider,
+  // the tiles staying where they are.
+  setFixedSize(std::max(TwipsToPixels(ClientWidthTwips), TitleBarWidth(windowTitle(), font)),
+               TwipsToPixels(ClientHeightTwips));
   for (size_t s = 0; s < suitPictures_.size(); ++s)
     suitPictures_[s] = new QSvgRenderer(QString::fromUtf8(SuitPictureFiles[s]), this);
   createControls();

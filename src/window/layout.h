@@ -54,9 +54,12 @@ inline constexpr auto ControlTable = std::to_array<ControlSpec>({
     {"txtBoard", ControlKind::CardBox, "", 1680, 600, 1455, 375},
     {"cmdCheckPossibleHands", ControlKind::LabelButton, texts::Cook, 3600, 600, 855, 375},
     {"cmdCalcEquity", ControlKind::LabelButton, texts::CalcEquity, 4680, 600, 1455, 375},
-    {"lblCheckPossibleHands", ControlKind::TopLabel, "", 6960, 0, 2415, 615},
+    // Wider than laid out (2415 twips), into the free space on its right, so "1326 Hands in
+    // Opponent's Range" fits.
+    {"lblCheckPossibleHands", ControlKind::TopLabel, "", 6960, 0, 3600, 615},
     {"labelx", ControlKind::Label, texts::MyEquity, 4680, 120, 1095, 255},
-    {"lblMyEquity", ControlKind::Label, texts::MyEquityStart, 6240, 120, 615, 210},
+    // 690 twips rather than 615, so that "100.0%" fits.
+    {"lblMyEquity", ControlKind::Label, texts::MyEquityStart, 6240, 120, 690, 210},
     {"labelx", ControlKind::Label, texts::OppEquity, 4680, 360, 1215, 255},
     {"lbloppEquity", ControlKind::Label, texts::OppEquityStart, 6240, 360, 735, 255},
     {"TV", ControlKind::ResultsView, "", 0, 1080, 4575, 6420},

@@ -31,6 +31,10 @@ constexpr int ClientHeightTwips = 7500;
 // The laid-out outer window is this much taller than its client area (title bar and border).
 constexpr int FrameHeightTwips = 8010 - ClientHeightTwips;
 constexpr int TVBottomMargin = 777;  // from the outer height, as the resize rule states it
+// The grid's captions are a little smaller than the window's font, so that the widest ("AQs")
+// keeps a pixel from the block's border; so is the range hint, so its seven lines fit.
+constexpr double BlockCaptionPoints = 7.5;
+constexpr double HintPoints = 7.5;
 
 const QColor ButtonHighlight = ToQColor(0xFED1A9u);
 const QColor CalcEquityBusy = ToQColor(0x00A8EAFFu);
@@ -172,6 +176,12 @@ QWidget* MainWindow::createControl(const ControlSpec& spec) {
       auto* l = new QLabel(ToQString(spec.Caption), central_);
       l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       l->setWordWrap(spec.Kind == ControlKind::Hint);
+      if (spec.Kind == ControlKind::Hint) {
+        // A little smaller than the window's font, so its seven lines fit the laid-out box.
+        QFont f = l->font();
+        f.setPointSizeF(HintPoints);
+        l->setFont(f);
+      }
       return l;
     }
     case ControlKind::CardBox:
@@ -203,6 +213,9 @@ QWidget* MainWindow::createControl(const ControlSpec& spec) {
         b->setGeometry(TwipsRect(spec.Left + GridPitch * BlockColumn(i),
                                  spec.Top + GridPitch * BlockRow(i), spec.Width, spec.Height));
         b->setOpaque(true);
+        QFont f = b->font();
+        f.setPointSizeF(BlockCaptionPoints);
+        b->setFont(f);
         PFHand[i] = b;
       }
       applyGridCaptions();
@@ -273,6 +286,8 @@ void MainWindow::createControls() {
   // What the table does not say: the links' pointer, the start-up texts.
   lblHelp->setCursor(Qt::PointingHandCursor);
   lblWebsite->setCursor(Qt::PointingHandCursor);
+  // The totals' text starts two pixels below the window's top edge.
+  lblCheckPossibleHands->setContentsMargins(0, 2, 0, 0);
   lblSeen->hide();
   txtMyHand->setText(ToQString(session_.Prefs().txtMyHand));
   txtBoard->setText(ToQString(session_.Prefs().txtBoard));

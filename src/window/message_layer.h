@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QFont;
+class QMessageBox;
 class QWidget;
 
 namespace dv {
@@ -29,6 +31,10 @@ class MessageLayer {
                                          const QString& initial) = 0;
 };
 
+// The width a window manager's title bar needs to show title whole: the title in a bold font and
+// about 120 pixels for the window's icon and its buttons.
+[[nodiscard]] int TitleBarWidth(const QString& title, const QFont& font);
+
 // The real boxes, parented to the given window.
 class DialogMessageLayer : public MessageLayer {
  public:
@@ -41,6 +47,10 @@ class DialogMessageLayer : public MessageLayer {
   bool AskYesNo(const QString& text, const QString& title, Icon icon) override;
   std::optional<QString> AskText(const QString& prompt, const QString& title,
                                  const QString& initial) override;
+
+  // Widens a message box, if need be, to TitleBarWidth of its title: a short message would
+  // otherwise leave a box so narrow that the window manager cuts its title.
+  static void FitTitle(QMessageBox& box);
 
  private:
   QWidget* parent_;

@@ -100,9 +100,9 @@ class MainWindowTest : public QObject {
     QTest::newRow("Calc Equity") << "cmdCalcEquity"
                                  << "Calc Equity" << QRect(312, 40, 97, 25);
     QTest::newRow("totals") << "lblCheckPossibleHands"
-                            << "" << QRect(464, 0, 161, 41);
+                            << "" << QRect(464, 0, 240, 41);  // widened to fit its figures
     QTest::newRow("lblMyEquity") << "lblMyEquity"
-                                 << "" << QRect(416, 8, 41, 14);
+                                 << "" << QRect(416, 8, 46, 14);  // widened for "100.0%"
     QTest::newRow("lbloppEquity") << "lbloppEquity"
                                   << "" << QRect(416, 24, 49, 17);
     QTest::newRow("TV") << "TV"
