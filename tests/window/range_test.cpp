@@ -455,6 +455,26 @@ class RangeTest : public QObject {
     QCOMPARE(w->currentProfile(), -1);
   }
 
+  // Choosing from the list with the keyboard after a half-typed name loads that profile, its
+  // colour and its range controls back, as the mouse would.
+  void choosingFromTheListWithTheKeyboard() {
+    WindowData data;
+    QVERIFY(data.write("KK", "", {}));
+    auto w = data.open();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    TypeInSelector(combo, "Zed");
+    QTest::keyClick(combo, Qt::Key_Return);  // the list: Villain, Zed (chosen)
+    TypeInSelector(combo, "Nob");
+    QCOMPARE(w->currentProfile(), -1);
+    QVERIFY(!Block(*w, "KK")->isEnabled());
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), QString("Villain"));
+    QCOMPARE(w->currentProfile(), 0);
+    QCOMPARE(TextColour(combo->lineEdit()), ToQColor(SystemWindowTextColour));
+    QVERIFY(Block(*w, "KK")->isEnabled());
+    QCOMPARE(Block(*w, "KK")->backColour(), ToQColor(Scheme.OnFullColour));
+  }
+
   void nameTooLongIsRefused() {
     WindowData data;
     QVERIFY(data.write("", "", {}));

@@ -48,8 +48,9 @@ mkdir -p "$work/home" && chmod 700 "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home" XDG_CACHE_HOME="$work/home" openbox \
   >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# openbox names the current desktop once it manages the screen.
-for _ in $(seq 100); do
+# openbox names the current desktop once it manages the screen (a loaded machine may take a
+# while, so this waits up to 20 s).
+for _ in $(seq 400); do
   xdotool get_desktop >/dev/null 2>&1 && break
   sleep 0.05
 done
@@ -81,7 +82,7 @@ sleep 0.2
 
 # The window manager's close request; the window saves both files as it closes.
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.05
 done
