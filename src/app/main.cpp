@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstring>
 
 #include "storage/data_folder.h"
 #include "version.h"
 #include "window/main_window.h"
+#include "window/termination.h"
 
 namespace {
 
@@ -82,6 +84,14 @@ int main(int argc, char* argv[]) {
   dv::MainWindow window(options);
   if (!window.startedUp()) return 1;
   window.show();
+  // A logout or a kill saves first; the session manager's last call saves too, and a logout
+  // that is then cancelled still saves again at close.
+  dv::OnTerminationSignal(&window, [&window] {
+    window.saveDataFiles();
+    QApplication::quit();
+  });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.saveDataFilesNow(); });
   const int status = QApplication::exec();
   window.saveDataFiles();  // also when the session ends without a close event
   return status;

@@ -56,6 +56,7 @@ const RangeContext& Session::context(const BoxTexts& boxes) {
 
 std::optional<Question> Session::LoadProfileFile() {
   const ProfileLoadResult result = LoadProfiles(profiles_, paths_.ProfileFilePath);
+  savedProfiles_ = profiles_;
   backupSuffix_ = result.BackupSuffix;
   switch (result.Status) {
     case ProfileFileStatus::Loaded:
@@ -106,15 +107,30 @@ void Session::FinishStartUp() {
   startedUp_ = true;
 }
 
+std::vector<std::string> Session::SaveProfileFile() {
+  if (!startedUp_ || saved_ || profiles_.Profiles == savedProfiles_.Profiles) return {};
+  return writeProfileFile();
+}
+
+std::vector<std::string> Session::writeProfileFile() {
+  if (const std::error_code ec = SaveProfiles(profiles_, paths_.ProfileFilePath))
+    return {SaveFailedMessage(paths_.ProfileFilePath, ec)};
+  savedProfiles_ = profiles_;
+  return {};
+}
+
 std::vector<std::string> Session::SaveAtClose(const BoxTexts& boxes) {
-  std::vector<std::string> messages;
-  if (!startedUp_ || saved_) return messages;
-  saved_ = true;
+  std::vector<std::string> messages = SaveNow(boxes);
+  saved_ = startedUp_;
+  return messages;
+}
+
+std::vector<std::string> Session::SaveNow(const BoxTexts& boxes) {
+  if (!startedUp_ || saved_) return {};
   prefs_.txtMyHand = boxes.MyHand;
   prefs_.txtBoard = boxes.Board;
   prefs_.ColourSchemeDefault = scheme_.ColourSchemeDefault;
-  if (const std::error_code ec = SaveProfiles(profiles_, paths_.ProfileFilePath))
-    messages.push_back(SaveFailedMessage(paths_.ProfileFilePath, ec));
+  std::vector<std::string> messages = writeProfileFile();
   if (const std::error_code ec = SavePrefs(prefs_, paths_.PrefsFilePath))
     messages.push_back(SaveFailedMessage(paths_.PrefsFilePath, ec));
   return messages;

@@ -160,10 +160,17 @@ class Session {
   void FinishStartUp();
   [[nodiscard]] bool StartedUp() const { return startedUp_; }
 
-  // --- saving at close ---
-  // Writes both data files once (later calls do nothing, as does a call before start-up
-  // finished): the boxes' texts and the scheme go into the preferences. Each file is saved
-  // whatever happened to the other; the messages say which failed and why.
+  // --- saving ---
+  // Writes the profile file now when the profiles differ from what the file was last read or
+  // written with (after Save and Delete, shortly after range edits); nothing before start-up
+  // finished. The messages say what failed.
+  [[nodiscard]] std::vector<std::string> SaveProfileFile();
+  // Writes both data files (before start-up finished, or after the close, nothing): the boxes'
+  // texts and the scheme go into the preferences. Each file is saved whatever happened to the
+  // other; the messages say which failed and why. For the desktop's session end, which the user
+  // may still cancel.
+  [[nodiscard]] std::vector<std::string> SaveNow(const BoxTexts& boxes);
+  // The same once, at close: later calls do nothing.
   [[nodiscard]] std::vector<std::string> SaveAtClose(const BoxTexts& boxes);
 
   // --- options ---
@@ -299,6 +306,7 @@ class Session {
   [[nodiscard]] const PlayerProfile* checkProfile(std::vector<std::string>& messages) const;
   void beginStep();
   void endStep(std::string_view label);
+  [[nodiscard]] std::vector<std::string> writeProfileFile();
 
   char decimalSeparator_;
   DataPaths paths_;
@@ -328,6 +336,7 @@ class Session {
   std::vector<EquityFigure> readingFigures_;
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about
+  ProfileList savedProfiles_;  // what the profile file holds, as last read or written
   bool startedUp_ = false;
   bool saved_ = false;
   std::string contextText_;

@@ -303,6 +303,10 @@ void MainWindow::createControls() {
   tmrSliderMoving = new QTimer(this);
   tmrSliderMoving->setObjectName("tmrSliderMoving");
   tmrSliderMoving->setInterval(10);
+  tmrSaveProfiles = new QTimer(this);
+  tmrSaveProfiles->setObjectName("tmrSaveProfiles");
+  tmrSaveProfiles->setSingleShot(true);
+  tmrSaveProfiles->setInterval(1000);
 }
 
 // ---- Menus, the option items from their table
@@ -397,6 +401,7 @@ void MainWindow::connectControls() {
   connect(mnuCopyToClipboard, &QAction::triggered, this, &MainWindow::mnuCopyToClipboard_Click);
   connect(tmrTVError, &QTimer::timeout, this, &MainWindow::tmrTVError_Timer);
   connect(tmrCalcEquity, &QTimer::timeout, this, &MainWindow::tmrCalcEquity_Timer);
+  connect(tmrSaveProfiles, &QTimer::timeout, this, &MainWindow::saveProfileFile);
 
   for (std::size_t i = 0; i < OptionItems.size(); ++i)
     if (OptionItems[i].RerunsCook)
@@ -500,7 +505,15 @@ void MainWindow::applyEquityUpdate(const EquityUpdate& update) {
 void MainWindow::saveDataFiles() {
   if (!session_.StartedUp()) return;
   HighlightedButton = nullptr;
+  tmrSaveProfiles->stop();
   showMessages(session_.SaveAtClose(boxTexts()));
+}
+
+void MainWindow::saveDataFilesNow() { showMessages(session_.SaveNow(boxTexts())); }
+
+void MainWindow::saveProfileFile() {
+  tmrSaveProfiles->stop();
+  showMessages(session_.SaveProfileFile());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,9 @@ class MainWindow : public QMainWindow {
   // Writes both data files (shutdown). Each is saved whatever happened to the other; a
   // failure is told to the user with the file and the reason.
   void saveDataFiles();
+  // The same for the desktop's session end, which may still be cancelled: a later close saves
+  // again.
+  void saveDataFilesNow();
 
   // "Cook": checks the cards, files the current profile's range and shows the tree.
   void cmdCheckPossibleHands_Click();
@@ -135,6 +138,9 @@ class MainWindow : public QMainWindow {
   void enableRangeControls();
 
   void tmrCalcEquity_Timer();
+  // The profile file is written shortly after a range edit (tmrSaveProfiles, restarted by each)
+  // and at once after Save and Delete, so a crash loses at most the last second of work.
+  void saveProfileFile();
   CardPopupHost cardPopupHost();
 
   // Range editing and the player selector (main_window_range.cpp).
@@ -235,6 +241,7 @@ class MainWindow : public QMainWindow {
   LabelButton* cmdClearAllBlocks = nullptr;
   LabelButton* cmdClearSeenBlocks = nullptr;
   QTimer* tmrSliderMoving = nullptr;
+  QTimer* tmrSaveProfiles = nullptr;
 
   RangeTextLine* txtRangeText = nullptr;
   QLabel* lblRangeTextError = nullptr;

@@ -97,6 +97,7 @@ void MainWindow::applyRangeUpdate(const RangeUpdate& update) {
   refreshRangeFeedback();
   // The grid by equity stays while the figures still describe the range and the cards.
   if (update.BlocksRepainted || update.PanelRepainted) paintGridEquity();
+  if (update.BlocksRepainted || update.PanelRepainted || update.RangeText) tmrSaveProfiles->start();
   if (update.RunCalcEquity) cmdCalcEquity_Click();
 }
 
@@ -182,6 +183,7 @@ void MainWindow::cmbPlayer_Click(int index) {
 void MainWindow::cmbPlayer_KeyUp(int key) {
   applySelectorUpdate(session_.PlayerKeyReleased(FromQString(cmbPlayer->currentText()),
                                                  CoreKeyCode(key), boxTexts()));
+  if (CoreKeyCode(key) == EnterKeyCode) saveProfileFile();  // Enter saves a new name
 }
 
 void MainWindow::cmbPlayer_Change(const QString& text) {
@@ -190,6 +192,7 @@ void MainWindow::cmbPlayer_Change(const QString& text) {
 
 void MainWindow::lblSave_Click() {
   applySelectorUpdate(session_.SavePlayer(FromQString(cmbPlayer->currentText()), boxTexts()));
+  saveProfileFile();
 }
 
 void MainWindow::lblDelete_Click() {
@@ -198,6 +201,7 @@ void MainWindow::lblDelete_Click() {
       !messages_->AskYesNo(ToQString(DeleteQuestion(profile->Name)), ToQString(texts::Title)))
     return;
   applySelectorUpdate(session_.DeletePlayer(boxTexts()));
+  saveProfileFile();
 }
 
 }  // namespace dv

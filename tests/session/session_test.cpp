@@ -254,6 +254,30 @@ TEST(SessionClose, OptionsBoxesAndProfilesAreSavedAndAFailureIsToldPerFile) {
   EXPECT_EQ(ReadBytes(again.Paths().PrefsFilePath), WritePrefs(expected));
 }
 
+TEST(SessionSave, TheProfileFileIsWrittenWhenTheProfilesChangedAndNotAfterTheClose) {
+  TempFolder dir;
+  const std::string path = dir.File("Player_Profiles.ini");
+  WriteBytes(path, ProfileFile("Villain", "AA"));
+  Session session(dir.File(""));
+  EXPECT_TRUE(session.SaveProfileFile().empty());  // before start-up: nothing
+  StartWindow(session, true);
+  // Nothing changed yet: the file is not touched (a removed file stays removed).
+  std::filesystem::remove(path);
+  EXPECT_TRUE(session.SaveProfileFile().empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
+  EXPECT_TRUE(session.SaveProfileFile().empty());
+  ProfileParse saved = ParseProfileFile(ReadBytes(path));
+  ASSERT_EQ(saved.Status, ProfileFileStatus::Loaded);
+  EXPECT_EQ(saved.List.Profiles[0].OnBlocks[BlockIndexOfClassName("AKs")].ComboCount, 4);
+
+  EXPECT_TRUE(session.SaveAtClose({}).empty());
+  (void)session.BlockMouseUp(BlockIndexOfClassName("KK"), LeftButton, 0, {});
+  std::filesystem::remove(path);
+  EXPECT_TRUE(session.SaveProfileFile().empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 struct CheckCase {
   const char* Hand;
   const char* Board;

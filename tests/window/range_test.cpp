@@ -530,6 +530,34 @@ class RangeTest : public QObject {
     QCOMPARE(BoxText(*w), QString("~0.7"));
   }
 
+  void editsReachTheFileBeforeClose() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.open();
+    const QString path = data.dir.filePath("Player_Profiles.ini");
+    const auto onDisk = [&] {
+      QFile f(path);
+      return f.open(QIODevice::ReadOnly) ? ParseProfileFile(f.readAll().toStdString())
+                                         : ProfileParse{};
+    };
+    // A grid click is written shortly after, without closing the window.
+    ClickBlock(*w, "AKs");
+    QTRY_COMPARE(onDisk().List.Profiles[0].OnBlocks[Index("AKs")].ComboCount, 4);
+    // Save writes at once.
+    TypeInSelector(Find<QComboBox>(*w, "cmbPlayer"), "Zed");
+    Click(*w, "lblSave");
+    ProfileParse saved = onDisk();
+    QCOMPARE(saved.List.ProfileCount(), 2);
+    QCOMPARE(saved.List.Profiles[1].Name, std::string("Zed"));
+    // So does Delete, once it is confirmed.
+    data.messages.yesNoAnswers = {true};
+    Click(*w, "lblDelete");
+    saved = onDisk();
+    QCOMPARE(saved.Status, ProfileFileStatus::Loaded);
+    QCOMPARE(saved.List.ProfileCount(), 1);
+    QCOMPARE(saved.List.Profiles[0].Name, std::string("Villain"));
+  }
+
   void cookUsesTheRangeJustClicked() {
     WindowData data;
     QVERIFY(data.write("", "", {"txtMyHand|2c2d", "txtBoard|Tc8h3s"}));

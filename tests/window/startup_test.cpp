@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "message_recorder.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
 #include "window/main_window.h"
+#include "window/termination.h"
 
 using namespace dv;
 
@@ -118,6 +120,21 @@ class StartupTest : public QObject {
     }
     QCOMPARE(ReadAll(path + ".damaged"), damaged);
     QCOMPARE(ParseProfileFile(ReadAll(path).toStdString()).Status, ProfileFileStatus::Loaded);
+  }
+
+  void terminationSignalSavesBothFiles() {
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    MainWindow w({dir.path(), &messages});
+    bool ended = false;
+    QVERIFY(OnTerminationSignal(&w, [&] {
+      w.saveDataFiles();
+      ended = true;
+    }));
+    QVERIFY(std::raise(SIGTERM) == 0);  // the process goes on: the handler only queues it
+    QTRY_VERIFY(ended);
+    QVERIFY(QFile::exists(dir.filePath("Player_Profiles.ini")));
+    QCOMPARE(ReadAll(dir.filePath("MyPrefs.ini")).toStdString(), WritePrefs(Preferences{}));
   }
 
   void failedSaveIsToldAndTheOtherFileStillSaved() {
