@@ -17,6 +17,7 @@
 #include "window/label_button.h"
 #include "window/message_layer.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
 #include "window/window_texts.h"
 
 namespace dv {
@@ -96,7 +97,7 @@ CardPopup::CardPopup(const CardPopupHost& host, QWidget* mainWindow)
   setAttribute(Qt::WA_DeleteOnClose);
   // Opening it from a click in a box leaves the keyboard in that box.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setWindowTitle(QString::fromUtf8(texts::SelectCard));
+  setWindowTitle(ToQString(texts::SelectCard));
   QFont font("Arial");
   font.setPointSizeF(8.25);
   setFont(font);
@@ -105,7 +106,7 @@ CardPopup::CardPopup(const CardPopupHost& host, QWidget* mainWindow)
   setFixedSize(std::max(TwipsToPixels(ClientWidthTwips), TitleBarWidth(windowTitle(), font)),
                TwipsToPixels(ClientHeightTwips));
   for (size_t s = 0; s < suitPictures_.size(); ++s)
-    suitPictures_[s] = new QSvgRenderer(QString::fromUtf8(SuitPictureFiles[s]), this);
+    suitPictures_[s] = new QSvgRenderer(ToQString(SuitPictureFiles[s]), this);
   createControls();
   Form_Load();
 }
@@ -128,38 +129,38 @@ void CardPopup::createControls() {
     auto* picture = new QLabel(this);
     picture->setObjectName(QString("Image%1").arg(s + 1));
     picture->setGeometry(TwipsRect(TileColumnLeft[s] + 90, 120, 315, 315));
-    picture->setPixmap(QIcon(QString::fromUtf8(SuitPictureFiles[s])).pixmap(QSize(21, 21)));
+    picture->setPixmap(QIcon(ToQString(SuitPictureFiles[s])).pixmap(QSize(21, 21)));
     Image[s] = picture;
   }
-  chkAutoOK = new QCheckBox(QString::fromUtf8(texts::AutoOK), this);
+  chkAutoOK = new QCheckBox(ToQString(texts::AutoOK), this);
   chkAutoOK->setObjectName("chkAutoOK");
   chkAutoOK->setGeometry(TwipsRect(120, 5280, 2415, 285));
-  chkAutoCook = new QCheckBox(QString::fromUtf8(texts::AutoCook), this);
+  chkAutoCook = new QCheckBox(ToQString(texts::AutoCook), this);
   chkAutoCook->setObjectName("chkAutoCook");
   chkAutoCook->setGeometry(TwipsRect(120, 5580, 2415, 285));
-  cmdOK = new QPushButton(QString::fromUtf8(texts::OK), this);
+  cmdOK = new QPushButton(ToQString(texts::OK), this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setGeometry(TwipsRect(120, 5955, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QString::fromUtf8(texts::Cancel), this);
+  cmdCancel = new QPushButton(ToQString(texts::Cancel), this);
   cmdCancel->setObjectName("cmdCancel");
   cmdCancel->setGeometry(TwipsRect(1320, 5955, 1095, 375));
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
   // What each control does, and its key.
-  for (LabelButton* tile : Card) tile->setToolTip(QString::fromUtf8(texts::TipCardTile));
-  chkAutoOK->setToolTip(QString::fromUtf8(texts::TipAutoOK));
-  chkAutoCook->setToolTip(QString::fromUtf8(texts::TipAutoCook));
-  cmdOK->setToolTip(QString::fromUtf8(texts::TipOK));
-  cmdCancel->setToolTip(QString::fromUtf8(texts::TipCancel));
+  for (LabelButton* tile : Card) tile->setToolTip(ToQString(texts::TipCardTile));
+  chkAutoOK->setToolTip(ToQString(texts::TipAutoOK));
+  chkAutoCook->setToolTip(ToQString(texts::TipAutoCook));
+  cmdOK->setToolTip(ToQString(texts::TipOK));
+  cmdCancel->setToolTip(ToQString(texts::TipCancel));
 }
 
 void CardPopup::Form_Load() {
   chkAutoOK->setChecked(host_.prefs->SelCardsAutoOK);
   chkAutoCook->setChecked(host_.prefs->SelCardsAutoCook);
   for (int i = 0; i < CardTileCount; ++i)
-    Card[static_cast<size_t>(i)]->setText(QString::fromStdString(TileCaption(i)));
+    Card[static_cast<size_t>(i)]->setText(ToQString(TileCaption(i)));
   paintTiles();
 }
 
@@ -189,9 +190,8 @@ void CardPopup::Card_MouseUp(int index, Qt::MouseButton button) {
 void CardPopup::cmdOK_Click() {
   // The popup's refusals are the program's only plain messages with the information icon.
   const auto refuse = [this](std::string_view message) {
-    host_.messages->ShowMessage(
-        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-        QString::fromUtf8(texts::Title), MessageLayer::Icon::Information);
+    host_.messages->ShowMessage(ToQString(message), ToQString(texts::Title),
+                                MessageLayer::Icon::Information);
   };
   switch (selection_.CheckOk()) {
     case OkCheck::Accept:
@@ -206,7 +206,7 @@ void CardPopup::cmdOK_Click() {
   host_.prefs->SelCardsAutoOK = chkAutoOK->isChecked();
   host_.prefs->SelCardsAutoCook = chkAutoCook->isChecked();
   CardBox* box = selection_.ForMyHand() ? host_.myHand : host_.board;
-  box->setText(QString::fromStdString(selection_.SelectedText()));
+  box->setText(ToQString(selection_.SelectedText()));
   box->ColourCodeRT();
   if (host_.prefs->SelCardsAutoCook && host_.cook) host_.cook();
   close();

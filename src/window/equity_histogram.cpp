@@ -6,6 +6,7 @@
 #include "equity/display.h"
 #include "reading/reading_display.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
 
 namespace dv {
 
@@ -16,7 +17,7 @@ EquityHistogramView::EquityHistogramView(QWidget* parent) : QWidget(parent) {
 
 void EquityHistogramView::setHistogram(const EquityHistogram& buckets) {
   buckets_ = buckets;
-  setToolTip(QString::fromStdString(HistogramText(buckets)));
+  setToolTip(ToQString(HistogramText(buckets)));
   show();
   update();
 }

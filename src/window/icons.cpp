@@ -4,11 +4,12 @@
 #include <QHash>
 #include <QPixmap>
 
+#include "window/qt_text.h"
+
 namespace dv {
 
 QString IconPath(std::string_view key) {
-  return QStringLiteral(":/icons/") +
-         QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + QStringLiteral(".svg");
+  return QStringLiteral(":/icons/") + ToQString(key) + QStringLiteral(".svg");
 }
 
 QIcon ResultIcon(std::string_view key) {

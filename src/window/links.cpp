@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "storage/data_folder.h"
+#include "window/qt_text.h"
 
 // Set by the build (CMake cache variables of the same names); empty means the bundled guide.
 #ifndef DV_GUIDE_URL
@@ -33,12 +34,10 @@ QUrl LinkUrl(const QString& configured, const QString& programFolder) {
   return QUrl::fromLocalFile(QFile::decodeName(guide.c_str()));
 }
 
-QUrl GuideUrl() {
-  return LinkUrl(QString::fromUtf8(DV_GUIDE_URL), QCoreApplication::applicationDirPath());
-}
+QUrl GuideUrl() { return LinkUrl(ToQString(DV_GUIDE_URL), QCoreApplication::applicationDirPath()); }
 
 QUrl WebsiteUrl() {
-  const QString site = QString::fromUtf8(DV_WEBSITE_URL);
+  const QString site = ToQString(DV_WEBSITE_URL);
   return site.trimmed().isEmpty() ? GuideUrl()
                                   : LinkUrl(site, QCoreApplication::applicationDirPath());
 }

@@ -6,13 +6,13 @@
 
 #include "window/label_button.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
 
 namespace dv {
 
 NextCardDialog::NextCardDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmNextCard");
-  setWindowTitle(
-      QString::fromUtf8(NextCardCaption.data(), static_cast<qsizetype>(NextCardCaption.size())));
+  setWindowTitle(ToQString(NextCardCaption));
   auto* layout = new QVBoxLayout(this);
   heading_ = new QLabel(this);
   heading_->setObjectName("lblNextCardNow");
@@ -25,7 +25,7 @@ NextCardDialog::NextCardDialog(QWidget* parent) : QDialog(parent) {
       const int k = row * NextCardColumns + column;
       const CardValue card = NextCardAt(row, column);
       auto* b = new LabelButton(QString(), this);
-      b->setObjectName(QString::fromStdString("NextCard_" + CardText(card.Rank, card.Suit)));
+      b->setObjectName(ToQString("NextCard_" + CardText(card.Rank, card.Suit)));
       b->setIndex(k);
       b->setAlignment(Qt::AlignCenter);
       b->setFixedSize(46, 34);
@@ -48,8 +48,8 @@ void NextCardDialog::ShowTable(
     const NextCardCell& c = cells[k];
     LabelButton* b = cells_[k];
     possible_[k] = c.Possible;
-    b->setText(QString::fromStdString(c.Text));
-    b->setToolTip(QString::fromStdString(c.Tip));
+    b->setText(ToQString(c.Text));
+    b->setToolTip(ToQString(c.Tip));
     b->setEnabled(c.Possible);
     b->setBackColour(c.Colour ? ToQColor(*c.Colour) : QColor(Qt::lightGray));
     b->setOpaque(true);

@@ -10,6 +10,7 @@
 #include "reading/reading_display.h"
 #include "window/icons.h"
 #include "window/qt_colours.h"
+#include "window/qt_text.h"
 
 namespace dv {
 
@@ -29,14 +30,14 @@ class ResultItem : public QTreeWidgetItem {
     const EquityFigure& f = *Figure;
     switch (role) {
       case Qt::DisplayRole:
-        return QString::fromStdString(EquityText(f.MyEquity));
+        return ToQString(EquityText(f.MyEquity));
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
       case Qt::BackgroundRole:
         if (const auto colour = FigureColour(f)) return QBrush(ToQColor(*colour));
         return {};
       case Qt::ToolTipRole:
-        return QString::fromStdString(FigureText(f)) +
+        return ToQString(FigureText(f)) +
                (f.Wins + f.Ties + f.Losses > 0
                     ? QString(" (%1 won, %2 tied, %3 lost)").arg(f.Wins).arg(f.Ties).arg(f.Losses)
                     : QString());
@@ -71,8 +72,8 @@ void ResultsView::ShowResults(const ResultsTree& tree) {
     if (!node.ParentKey.empty()) parent = itemByKey(node.ParentKey);
     auto* item = new ResultItem();
     item->Key = node.Key;
-    item->setText(0, QString::fromStdString(node.Text));
-    item->setData(0, KeyRole, QString::fromStdString(node.Key));
+    item->setText(0, ToQString(node.Text));
+    item->setData(0, KeyRole, ToQString(node.Key));
     if (tree.UsesImageList && !node.PictureKey.empty())
       item->setIcon(0, ResultIcon(node.PictureKey));
     if (node.ForeColour) item->setForeground(0, ToQColor(*node.ForeColour));
@@ -143,7 +144,7 @@ QTreeWidgetItem* ResultsView::itemByKey(const std::string& key) const {
 }
 
 std::string ResultsView::keyOf(const QTreeWidgetItem* item) {
-  return item ? item->data(0, KeyRole).toString().toStdString() : std::string();
+  return item ? FromQString(item->data(0, KeyRole).toString()) : std::string();
 }
 
 void ResultsView::keyReleaseEvent(QKeyEvent* event) {
