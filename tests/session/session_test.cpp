@@ -12,6 +12,7 @@
 #include "../storage/temp_folder.h"
 #include "equity/calc_equity.h"
 #include "range/notation.h"
+#include "range/range_history.h"
 #include "range/range_size.h"
 #include "session/session_texts.h"
 #include "test_cards.h"
@@ -378,6 +379,61 @@ TEST(SessionCommands, CookAndCalcEquityWorkOnTheCurrentProfile) {
   EXPECT_EQ(none.Messages, std::vector<std::string>{texts::NoProfile});
   EXPECT_FALSE(none.ShowTree);
   EXPECT_EQ(session.CalcEquity(boxes).Messages, std::vector<std::string>{texts::NoProfile});
+}
+
+// The session brackets every range command in one undo step: each state comes back exactly,
+// and a held slider button or a drag over the grid is one step.
+TEST(SessionUndo, EveryRangeCommandIsOneStepThatUndoAndRedoRestore) {
+  TempFolder dir;
+  WriteBytes(dir.File("Player_Profiles.ini"), ProfileFile("Villain", "22"));
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(Preferences{}));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  BoxTexts boxes{"", "", ""};
+  auto apply = [&](const RangeUpdate& u) {
+    if (u.RangeText) boxes.RangeText = *u.RangeText;
+  };
+  const auto current = [&] { return *session.CurrentProfilePtr(); };
+  std::vector<PlayerProfile> states{current()};
+  std::vector<std::string> labels;
+  auto record = [&](std::string label) {
+    states.push_back(current());
+    labels.push_back(label);
+    EXPECT_EQ(session.CurrentUndoItems().UndoText, "Undo " + label);
+  };
+  const int aks = BlockIndexOf(14, 13, ClassSuited);
+
+  apply(session.BlockMouseUp(aks, LeftButton, 0, boxes));
+  record("Click AKs");
+  apply(session.QuickSelect(QuickSelectButton::AnyBroadway, boxes));
+  record("Any Broadway");
+  apply(session.ClearBlocks(RangeEditor::ClearWhich::On, boxes));
+  record("Clear On");
+  session.SliderPressed();
+  for (int position : {5, 9, 14}) apply(session.SliderMouseMove(LeftButton, position, boxes));
+  session.SliderPicked();
+  record("Range Slider");
+  boxes.RangeText = "5";
+  apply(session.RangeBoxKeyUp(EnterKeyCode, boxes));
+  record("Range Percentage");
+  apply(session.ApplyRangeText("KK+,AhKh", false, StepRangeText, boxes).Range);
+  record("Range Text");
+  session.BlockPress(BlockIndexOf(11, 11, ClassPair), LeftButton, 0);  // JJ
+  apply(session.BlockMove(BlockIndexOf(11, 7, ClassSuited), boxes));   // to J7s
+  apply(session.BlockRelease(0, boxes));
+  record("Paint");
+
+  for (int n = static_cast<int>(labels.size()); n > 0; --n) {
+    apply(session.Undo(boxes));
+    EXPECT_EQ(current().OnBlocks, states[n - 1].OnBlocks) << labels[n - 1];
+    EXPECT_EQ(current().SeenBlocks, states[n - 1].SeenBlocks) << labels[n - 1];
+  }
+  EXPECT_FALSE(session.CurrentUndoItems().CanUndo);
+  for (std::size_t n = 1; n < states.size(); ++n) {
+    apply(session.Redo(boxes));
+    EXPECT_EQ(current().OnBlocks, states[n].OnBlocks) << labels[n - 1];
+  }
+  EXPECT_FALSE(session.CurrentUndoItems().CanRedo);
 }
 
 }  // namespace
