@@ -54,14 +54,15 @@ inline constexpr auto ControlTable = std::to_array<ControlSpec>({
     {"txtBoard", ControlKind::CardBox, "", 1680, 600, 1455, 375},
     {"cmdCheckPossibleHands", ControlKind::LabelButton, texts::Cook, 3600, 600, 855, 375},
     {"cmdCalcEquity", ControlKind::LabelButton, texts::CalcEquity, 4680, 600, 1455, 375},
-    // Wider than laid out (2415 twips), into the free space on its right, so "1326 Hands in
-    // Opponent's Range" fits.
+    // The totals: 3600 twips wide rather than 2415, into the free space on their right, so
+    // "1326 Hands in Opponent's Range" fits (TopLabel text starts a pixel below the edge).
     {"lblCheckPossibleHands", ControlKind::TopLabel, "", 6960, 0, 3600, 615},
     {"labelx", ControlKind::Label, texts::MyEquity, 4680, 120, 1095, 255},
     // 690 twips rather than 615, so that "100.0%" fits.
     {"lblMyEquity", ControlKind::Label, texts::MyEquityStart, 6240, 120, 690, 210},
     {"labelx", ControlKind::Label, texts::OppEquity, 4680, 360, 1215, 255},
-    {"lbloppEquity", ControlKind::Label, texts::OppEquityStart, 6240, 360, 735, 255},
+    // 720 twips wide rather than 735, which reached one pixel into the totals beside it.
+    {"lbloppEquity", ControlKind::Label, texts::OppEquityStart, 6240, 360, 720, 255},
     {"TV", ControlKind::ResultsView, "", 0, 1080, 4575, 6420},
     {"PFHand", ControlKind::Grid, "", 4680, 1200, 375, 375},
     {"labelx", ControlKind::Label, texts::OpponentRange, 6240, 600, 1695, 255},
@@ -86,7 +87,8 @@ inline constexpr auto ControlTable = std::to_array<ControlSpec>({
     {"lblRangeCounts", ControlKind::Label, "", 4680, 6360, 8655, 255},
     {"lblRangeTextError", ControlKind::Label, "", 4680, 6660, 8655, 255},
     // In the free corner right of the totals label, clear of every control of the layout.
-    {"picEquityHistogram", ControlKind::Histogram, "", 9600, 120, 1800, 600},
+    // Right of the totals, which need their width.
+    {"picEquityHistogram", ControlKind::Histogram, "", 11040, 120, 1800, 600},
 });
 
 // The control of that name (the first, for "labelx"); the table must hold it.

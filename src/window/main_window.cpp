@@ -286,8 +286,9 @@ void MainWindow::createControls() {
   // What the table does not say: the links' pointer, the start-up texts.
   lblHelp->setCursor(Qt::PointingHandCursor);
   lblWebsite->setCursor(Qt::PointingHandCursor);
-  // The totals' text starts two pixels below the window's top edge.
-  lblCheckPossibleHands->setContentsMargins(0, 2, 0, 0);
+  // The totals' text starts a pixel below the window's top edge (two would let its third line
+  // reach "Opponent Range:" below it).
+  lblCheckPossibleHands->setContentsMargins(0, 1, 0, 0);
   lblSeen->hide();
   txtMyHand->setText(ToQString(session_.Prefs().txtMyHand));
   txtBoard->setText(ToQString(session_.Prefs().txtBoard));

@@ -37,6 +37,15 @@ QString LabelProblem(QLabel* l) {
   const QRect room = l->contentsRect().adjusted(air, 0, -air, 0);
   const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect need = l->fontMetrics().boundingRect(room, flags, l->text());
+  // Nor may another control stand on the text.
+  if (QWidget* parent = l->parentWidget()) {
+    const QRect text = need.translated(l->pos());
+    for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == l || other->isHidden() || !other->geometry().intersects(text)) continue;
+      return QString("%1 \"%2\" is covered by %3")
+          .arg(l->objectName(), l->text(), other->objectName());
+    }
+  }
   if (room.contains(need)) return {};
   return QString("%1 \"%2\" needs %3 x %4 in %5 x %6")
       .arg(l->objectName(), l->text())
@@ -116,7 +125,7 @@ class LayoutTest : public QObject {
     QVERIFY(data.write("", "", {}));
     auto w = data.open();
     auto* totals = Find<QLabel>(*w, "lblCheckPossibleHands");
-    QVERIFY(totals->mapTo(w.get(), totals->contentsRect().topLeft()).y() >= 2);
+    QVERIFY(totals->mapTo(w.get(), totals->contentsRect().topLeft()).y() >= 1);
   }
 
   // A window manager puts its buttons beside the title; the boxes leave room for them.

@@ -104,7 +104,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("lblMyEquity") << "lblMyEquity"
                                  << "" << QRect(416, 8, 46, 14);  // widened for "100.0%"
     QTest::newRow("lbloppEquity") << "lbloppEquity"
-                                  << "" << QRect(416, 24, 49, 17);
+                                  << "" << QRect(416, 24, 48, 17);
     QTest::newRow("TV") << "TV"
                         << "" << QRect(0, 72, 305, 428);
     QTest::newRow("Slider1") << "Slider1"
