@@ -5,11 +5,34 @@
 namespace dv {
 
 namespace {
-// The boxes hold UTF-8; a typed "\u2665" is one character to the user, three bytes here.
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+// The boxes hold UTF-8; a typed "\u2665" is one character to the user, three bytes here. A
+// well-formed sequence is one character; every other byte (a stray continuation byte, a cut
+// or overlong sequence, a byte no UTF-8 text holds) is a character of its own, so no byte is
+// ever counted away and a text of stray bytes is never taken for an empty one.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t k) {
+    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
+  };
+  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+    return byte(k) >= lo && byte(k) <= hi;
+  };
+  const unsigned lead = byte(0);
+  if (lead >= 0xC2 && lead <= 0xDF) return cont(1) ? 2 : 1;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
+    return cont(1, lo, hi) && cont(2) ? 3 : 1;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
+    return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 1;
+  }
+  return 1;
+}
 
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at)) ++count;
+  return count;
 }
 }  // namespace
 
@@ -32,11 +55,10 @@ std::string NormaliseCardCase(std::string_view text) {
   // (or map "i" to a dotted capital in a Turkish locale). Positions count characters.
   std::string out(text);
   std::size_t position = 0;
-  for (char& c : out) {
-    if (!StartsCharacter(c)) continue;
+  for (std::size_t at = 0; at < out.size(); at += CharacterLength(out, at), ++position) {
+    char& c = out[at];
     if (position % 2 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (position % 2 == 1 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    ++position;
   }
   return out;
 }
@@ -69,7 +91,8 @@ CardInput ReadCardTexts(std::string& handText, std::string& boardText) {
   in.Board = Board{};
   if (!boardText.empty()) {
     // Byte positions: up to the first non-ASCII character they equal the character positions,
-    // and that character's first byte is no rank or suit, so parsing stops there.
+    // and that character's first byte is no rank or suit, so parsing stops there. There are
+    // never fewer bytes than characters, so every position read is inside the text.
     const std::size_t cards = bl / 2;
     in.Board.Stage = static_cast<int>(cards) - 2;  // 3 cards flop, 4 turn, 5 river
     for (std::size_t k = 0; k < cards; ++k) {
@@ -83,6 +106,8 @@ CardInput ReadCardTexts(std::string& handText, std::string& boardText) {
     if (cards < 5) in.Board.Cards[4].Rank = in.Board.Cards[0].Rank;
     if (cards < 4) in.Board.Cards[3].Rank = in.Board.Cards[0].Rank;
   }
+  // Every path above that gets here has read 0, 3, 4 or 5 real cards.
+  if (!IsValidBoard(in.Board)) return in;
   in.Status = CardInputStatus::Valid;
   return in;
 }

@@ -1,5 +1,8 @@
 #include "cards/notation.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace dv {
 
 const CardTables& BuildCardTables() {
@@ -68,6 +71,22 @@ std::string HoldingText(const Holding& holding) {
   const std::string b = CardText(holding.Rank2, holding.Suit2);
   if (a.empty() || b.empty()) return {};
   return a + b;
+}
+
+bool IsValidBoard(const Board& board) {
+  if (board.Stage < 0 || board.Stage > 3) return false;
+  const int cards = board.Stage == 0 ? 0 : board.Stage + 2;
+  for (int k = 0; k < cards; ++k) {
+    const CardValue& c = board.Cards[k];
+    if (c.Rank < 2 || c.Rank > 14 || c.Suit < 0 || c.Suit > 3) return false;
+  }
+  return true;
+}
+
+void RequireValidBoard(const Board& board) {
+  if (IsValidBoard(board)) return;
+  std::fprintf(stderr, "internal error: a board of stage %d reached an engine\n", board.Stage);
+  std::abort();
 }
 
 }  // namespace dv

@@ -64,6 +64,15 @@ struct Board {
       .first(static_cast<std::size_t>(CardsAtStage(board.Stage)));
 }
 
+// True when Stage is 0..3 and the first Stage + 2 slots (none for stage 0) hold real cards:
+// ranks 2..14, suits 0..3. Duplicates are the callers' to report, so they are not checked.
+[[nodiscard]] bool IsValidBoard(const Board& board);
+
+// The entry check of the engines: they index tables by the stage and by every suit, so a board
+// that ReadCardTexts could never have made is a programming error. It stops the program with a
+// message on stderr instead of reading outside a table. Costs a few compares per call.
+void RequireValidBoard(const Board& board);
+
 // Card character tables. RankNames is indexed 2..14 (0 and 1 are empty), SuitNames 0..3.
 struct CardTables {
   std::string_view RankChars;

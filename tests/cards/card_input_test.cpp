@@ -60,7 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"SuitSymbolInFlop", "AcKd", "tc8\u2665 3s", S::BadCard, true, "AcKd",
                   "Tc8\u26653s"},
         InputCase{"FourCharacterBoardWithSymbol", "AcKd", "Tc8\u2665", S::BadBoardLength, false, "",
-                  ""}),
+                  ""},
+        // Stray bytes that start no character are characters of their own: they are never
+        // counted away, so a box of them is a box of the wrong length, not an empty one.
+        InputCase{"BoardOfOneStrayByte", "AcKd", "\xa0", S::BadBoardLength, false, "", ""},
+        InputCase{"StrayByteAfterFlop", "AcKd", "Tc8h3s\xa0", S::BadBoardLength, false, "", ""},
+        InputCase{"HandOfStrayBytes", "\xa0\xa0\xa0\xa0", "", S::BadCard, true, "\xa0\xa0\xa0\xa0",
+                  ""},
+        InputCase{"StrayBytesMakeUpAFlopLength", "AcKd", "Tc8h\xa0\xa0", S::BadCard, true, "AcKd",
+                  "Tc8h\xa0\xa0"},
+        InputCase{"CutSymbolInHand", "Ac\xe2\x99", "", S::BadCard, true, "Ac\xe2\x99", ""},
+        InputCase{"ControlCharacterBoard", "AcKd", "Tc8h3\x01", S::BadCard, true, "AcKd",
+                  "Tc8h3\x01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadCardTexts, EmptyBoxesGiveNoCards) {
@@ -99,6 +110,29 @@ TEST(ParseBoard, StagesByLength) {
   EXPECT_EQ(b.Stage, 0);
   EXPECT_FALSE(ParseBoard("Qh7c", b));
   EXPECT_FALSE(ParseBoard("Qh7c2x", b));
+}
+
+// Whatever the texts, an accepted input holds a real stage and real cards only.
+TEST(ReadCardTexts, AcceptedBoardsAreRealBoards) {
+  const std::string texts[] = {
+      "\xa0",       "\xa0\xa0",   "\xc3\xa9\xa0", "\x80\x80\x80\x80\x80\x80",
+      "Tc8h3s\xa0", "\xa0Tc8h3s", "Tc\xa08h3s",   "\xff\xfe"};
+  for (const std::string& text : texts) {
+    std::string hand = "AcKd", board = text;
+    const CardInput in = ReadCardTexts(hand, board);
+    EXPECT_NE(in.Status, CardInputStatus::Valid) << ::testing::PrintToString(text);
+    Board b;
+    EXPECT_FALSE(ParseBoard(text, b)) << ::testing::PrintToString(text);
+  }
+  EXPECT_TRUE(IsValidBoard(Board{}));
+  Board bad;
+  bad.Stage = -2;
+  EXPECT_FALSE(IsValidBoard(bad));
+  Board flop;
+  ASSERT_TRUE(ParseBoard("Tc8h3s", flop));
+  EXPECT_TRUE(IsValidBoard(flop));
+  flop.Cards[2].Suit = -1;
+  EXPECT_FALSE(IsValidBoard(flop));
 }
 
 TEST(NormaliseCardCase, RanksUpperSuitsLower) {
