@@ -279,10 +279,13 @@ std::string DamagedMessage(std::string_view problem, std::string_view backupPath
   return text;
 }
 
-ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath) {
+ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath,
+                               FileStamp* stamp) {
   ProfileLoadResult result;
   std::error_code error;
-  std::optional<std::string> bytes = ReadWholeFile(profileFilePath, error);
+  if (stamp) *stamp = FileStamp{};
+  std::optional<std::string> bytes =
+      ReadWholeFile(profileFilePath, error, MaxProfileFileBytes, stamp);
   if (!bytes) {
     if (error == std::errc::no_such_file_or_directory) {
       result.Status = ProfileFileStatus::Missing;

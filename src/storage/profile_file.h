@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "range/blocks.h"
+#include "storage/file_io.h"
 
 namespace dv {
 
@@ -35,6 +36,10 @@ inline constexpr std::int32_t ProfileFileVersion = 1;
 // Version fields from 0 to this are taken as another version of the format; anything else (a
 // negative number, or the first bytes of some other file, such as text) makes the file damaged.
 inline constexpr std::int32_t MaxPlausibleVersion = 1000;
+// The largest profile file read: 64 MiB, room for about a thousand profiles (63,552 bytes and
+// the two texts each). A larger file is refused as it is, so nothing can make a reader eat
+// memory.
+inline constexpr std::size_t MaxProfileFileBytes = std::size_t{64} << 20;
 inline constexpr std::size_t BlockRecordSize = 188;
 // Both ranges of one profile: 169 x 2 x 188 = 63,544 bytes.
 inline constexpr std::size_t ProfileBlocksSize = BlockCount * 2 * BlockRecordSize;
@@ -127,7 +132,10 @@ struct ProfileLoadResult {
 // VersionMismatch and Damaged: the list and the file are untouched and the window asks Message
 // with Yes/No. On No it ends the program at once (the file stays byte for byte as it is); on Yes
 // it goes on without the file's profiles, first calling KeepDamagedProfileFile with BackupSuffix.
-ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath);
+// When stamp is given it describes the file that was read (Exists false when there was none),
+// for SaveProfilesMerged to tell later whether another program has changed it since.
+ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFilePath,
+                               FileStamp* stamp = nullptr);
 
 // Where a damaged file at path is kept: path + ".damaged", or ".damaged.2", ".damaged.3", ...
 // when that exists already, so an earlier backup is never overwritten. (The same with

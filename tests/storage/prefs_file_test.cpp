@@ -167,7 +167,7 @@ TEST(SavePrefs, FailureLeavesTheOldFile) {
   TempFolder dir;
   const std::string path = dir.File("MyPrefs.ini");
   WriteBytes(path, "txtMyHand|2c2d\r\n");
-  std::filesystem::create_directory(path + ".tmp");
+  const testing::FileSizeLimit full(20);  // the disk fills up while the new file is written
   EXPECT_TRUE(SavePrefs(Preferences{}, path));
   EXPECT_EQ(ReadBytes(path), "txtMyHand|2c2d\r\n");
 }

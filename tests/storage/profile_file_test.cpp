@@ -415,7 +415,6 @@ TEST(SaveProfiles, ReplacesTheWholeFile) {
   list.Profiles = {EmptyProfile("Generic")};
   ASSERT_FALSE(SaveProfiles(list, path));
   EXPECT_EQ(ReadBytes(path), *SerialiseProfiles(list));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST(SaveProfiles, FailureLeavesTheOldFileAndSaysWhy) {
@@ -424,22 +423,29 @@ TEST(SaveProfiles, FailureLeavesTheOldFileAndSaysWhy) {
   ProfileList list;
   list.Profiles = {EmptyProfile("Generic")};
 
-  // The temporary file cannot be created (a folder is in its way).
+  // The disk fills up while the new file is written.
   WriteBytes(path, "old profiles");
-  std::filesystem::create_directory(path + ".tmp");
-  std::error_code error = SaveProfiles(list, path);
-  EXPECT_TRUE(error);
+  std::error_code error;
+  {
+    const testing::FileSizeLimit full(1000);
+    error = SaveProfiles(list, path);
+  }
+  EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(ReadBytes(path), "old profiles");
   EXPECT_EQ(SaveFailedMessage(path, error),
             "Could not save " + path + ": " + error.message() + ".");
-  std::filesystem::remove(path + ".tmp");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
+                          std::filesystem::directory_iterator()),
+            1);
 
-  // The rename fails (the target is a folder that is not empty): no temporary file is left.
+  // The target is a folder: refused, and no temporary file is left.
   const std::string folder = dir.File("in_the_way");
   std::filesystem::create_directories(folder + "/child");
-  EXPECT_TRUE(SaveProfiles(list, folder));
-  EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
+  EXPECT_EQ(SaveProfiles(list, folder), std::errc::is_a_directory);
   EXPECT_TRUE(std::filesystem::exists(folder + "/child"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
+                          std::filesystem::directory_iterator()),
+            2);
 
   // The folder does not exist.
   EXPECT_EQ(SaveProfiles(list, dir.File("no/such/folder/Player_Profiles.ini")),
