@@ -58,21 +58,27 @@ struct LoadedProfiles {
   std::string Path;
 };
 
-// The profile file as a list. No file is an empty list; a file of another version or a damaged
-// one is refused (the window asks what to do then; a script gets told and nothing is touched).
-std::optional<LoadedProfiles> Load(const ParsedArgs& args, const std::string& programFolder,
-                                   std::string& error) {
+// Where the profile file is: --data-dir, or the folder the window would choose, made when it
+// is not there yet.
+std::optional<std::string> ProfilePath(const ParsedArgs& args, const std::string& programFolder,
+                                       std::string& error) {
   const std::string* dir = args.Value("data-dir");
-  LoadedProfiles out;
   const DataFolderChoice folder =
       ChooseDataFolder(DataFolderInputsFromEnvironment(programFolder, dir ? *dir : ""));
   if (const std::error_code ec = PrepareDataFolder(folder)) {
     error = "cannot use the data folder " + folder.Folder + ": " + ec.message();
     return std::nullopt;
   }
-  out.Path = SetDataPaths(folder.Folder).ProfileFilePath;
+  return SetDataPaths(folder.Folder).ProfileFilePath;
+}
+
+// The profile file as a list. No file is an empty list; a file of another version or a damaged
+// one is refused (the window asks what to do then; a script gets told and nothing is touched).
+std::optional<LoadedProfiles> Load(const std::string& path, std::string& error) {
+  LoadedProfiles out;
+  out.Path = path;
   std::error_code ec;
-  const auto bytes = ReadWholeFile(out.Path, ec);
+  const auto bytes = ReadWholeFile(out.Path, ec, MaxProfileFileBytes);
   if (!bytes) {
     if (ec == std::errc::no_such_file_or_directory) return out;
     error = "cannot read " + out.Path + ": " + ec.message();
@@ -215,7 +221,21 @@ CommandResult RunProfiles(std::span<const std::string> words, const std::string&
     return Fail("unknown profiles action '" + action + "' (show, import or export)");
   }
 
-  auto loaded = Load(*args, programFolder, error);
+  // An import holds the profile file's lock from its read to its rename, so a save by another
+  // program (a second import, the window) can neither slip in between and be overwritten nor
+  // be read half-done. Listing and showing only read, and a rename never shows half a file.
+  const std::optional<std::string> path = ProfilePath(*args, programFolder, error);
+  if (!path) return Fail(error);
+  std::optional<FileLock> lock;
+  if (action == "import") {
+    std::error_code ec;
+    lock = LockFile(*path, DefaultLockWait, ec);
+    if (!lock && ec == std::errc::device_or_resource_busy)
+      return Fail(*path + " is busy: another program is saving it; " +
+                  (fileGiven ? std::string("nothing") : Trimmed(pos[1])) + " was not saved");
+    if (!lock) return Fail(SaveFailedMessage(*path, ec));
+  }
+  auto loaded = Load(*path, error);
   if (!loaded) return Fail(error);
   if (action.empty()) return List(*loaded);
   if (action == "show") return Show(*loaded, pos[1]);

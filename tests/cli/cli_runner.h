@@ -2,6 +2,8 @@
 // and how it ended.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,5 +76,46 @@ inline RunResult RunCli(const std::vector<std::string>& args) {
   r.Err = ReadAll(err);
   return r;
 }
+
+// Starts the program without waiting for it, its output going to files in folder (tag names
+// them), so several can run at once; Finish waits for it and collects what it wrote.
+class RunningCli {
+ public:
+  RunningCli(const std::vector<std::string>& args, const std::filesystem::path& folder,
+             const std::string& tag)
+      : out_(folder / (tag + ".out")), err_(folder / (tag + ".err")) {
+    std::vector<std::string> words = {DV_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  RunResult Finish() {
+    RunResult r;
+    int raw = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &raw, 0) == pid_)
+      r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    pid_ = -1;
+    r.Out = ReadAll(out_);
+    r.Err = ReadAll(err_);
+    return r;
+  }
+  ~RunningCli() {
+    if (pid_ > 0) (void)Finish();
+  }
+  RunningCli(const RunningCli&) = delete;
+  RunningCli& operator=(const RunningCli&) = delete;
+
+ private:
+  std::filesystem::path out_, err_;
+  pid_t pid_ = -1;
+};
 
 }  // namespace dv::cli_test
