@@ -187,6 +187,7 @@ void CategoriseRange(Catalogue& catalogue, const HoldingList& list, const Board&
 
 CookCounts CookRange(const PlayerProfile& profile, const Holding& myHand, const Board& board,
                      Catalogue& catalogue, HoldingList& scratch) {
+  RequireValidBoard(board);
   CookCounts out;
   ExpandRange(profile, scratch);
   out.InRange = scratch.Count();

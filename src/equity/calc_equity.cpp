@@ -7,6 +7,7 @@ namespace dv {
 EquityAnswer CalcEquity(const Holding& myHand, const Board& board, const HoldingList& holdings,
                         const PreflopTables& tables, ShowdownMode mode,
                         const CaptionHook& caption) {
+  RequireValidBoard(board);
   EquityAnswer answer;
   if (board.Stage == 0) {
     PreflopResult pre = CalcPreflopEquity(myHand, holdings, tables);

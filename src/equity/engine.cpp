@@ -690,6 +690,7 @@ ShowdownWinner CompareHands(const Holding& myHand, const Holding& holding,
 EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                             ShowdownMode mode, const CaptionHook& caption) {
   const Board flop = AtStage(board, 1);
+  RequireValidBoard(flop);
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, flop, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, flop);
   std::vector<BoardRecord> records;
@@ -704,6 +705,7 @@ EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const Hol
 EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                             ShowdownMode mode, const CaptionHook& caption) {
   const Board turn = AtStage(board, 2);
+  RequireValidBoard(turn);
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, turn, list, caption);
   const RemainingCards rest = GetRemainingCards(myHand, turn);
   std::vector<BoardRecord> records;
@@ -715,6 +717,7 @@ EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const Hol
 
 EquityResult CalcRiverEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                              ShowdownMode mode, const CaptionHook& caption) {
+  RequireValidBoard(AtStage(board, 3));
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, AtStage(board, 3), list, caption);
   return Enumerate(myHand, {MakeRecord(board, board.Cards[3], board.Cards[4])}, list, caption);
 }

@@ -118,9 +118,8 @@ ProfileSaveOutcome SaveProfilesMerged(const std::string& profileFilePath, const 
       out.Merge = MergeProfilesOnSave(loaded, parse.List, window);
     } else if (parse.Status != ProfileFileStatus::Missing) {
       // Whatever took the file's place cannot be merged; it is kept, never overwritten.
-      const std::string_view suffix = parse.Status == ProfileFileStatus::VersionMismatch
-                                          ? OtherVersionSuffix
-                                          : DamagedSuffix;
+      const std::string_view suffix =
+          parse.Status == ProfileFileStatus::VersionMismatch ? OtherVersionSuffix : DamagedSuffix;
       const std::string aside = DamagedBackupPath(profileFilePath, suffix);
       if ((out.Error = KeepDamagedProfileFile(profileFilePath, suffix))) return out;
       asideNote = "The profile file was replaced by one this program cannot read; it was kept as " +

@@ -114,9 +114,15 @@ TEST(ParseBoard, StagesByLength) {
 
 // Whatever the texts, an accepted input holds a real stage and real cards only.
 TEST(ReadCardTexts, AcceptedBoardsAreRealBoards) {
-  const std::string texts[] = {
-      "\xa0",       "\xa0\xa0",   "\xc3\xa9\xa0", "\x80\x80\x80\x80\x80\x80",
-      "Tc8h3s\xa0", "\xa0Tc8h3s", "Tc\xa08h3s",   "\xff\xfe"};
+  const std::string texts[] = {"\xa0",
+                               "\xa0\xa0",
+                               "\xc3\xa9\xa0",
+                               "\x80\x80\x80\x80\x80\x80",
+                               "Tc8h3s\xa0",
+                               "\xa0Tc8h3s",
+                               "Tc\xa0"
+                               "8h3s",
+                               "\xff\xfe"};
   for (const std::string& text : texts) {
     std::string hand = "AcKd", board = text;
     const CardInput in = ReadCardTexts(hand, board);

@@ -104,6 +104,19 @@ const BadInputCase BadInputCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, BadInput, testing::ValuesIn(BadInputCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Bytes that are no characters of a card never make a board, whatever their number.
+TEST(StrayBytes, AreNeverABoard) {
+  for (const std::string& board :
+       {std::string("\xa0"), std::string("Tc8h3s\xa0"), std::string("\x80\x80\x80\x80\x80\x80")}) {
+    for (const char* command : {"equity", "cook"}) {
+      const RunResult r = RunCli({command, "--hand", Hand, "--board", board, "--range", "QQ+"});
+      EXPECT_EQ(r.Status, 2) << command;
+      EXPECT_EQ(r.Out, "") << command;
+      EXPECT_EQ(LineCount(r.Err), 1) << command;
+    }
+  }
+}
+
 TEST(Help, EveryCommandHasOne) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--help"},
