@@ -39,6 +39,18 @@ std::string DeleteQuestion(std::string_view name) {
          "\" and both its ranges? This cannot be undone.";
 }
 
+bool NameHasControlCharacter(std::string_view utf8Name) {
+  for (std::size_t i = 0; i < utf8Name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8Name[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // The C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
+    if (c == 0xC2 && i + 1 < utf8Name.size() &&
+        (static_cast<unsigned char>(utf8Name[i + 1]) & 0xE0) == 0x80)
+      return true;
+  }
+  return false;
+}
+
 SelectorList FillPlayerSelector(const ProfileList& list, std::string_view name) {
   SelectorList entries;
   int sel = 0;
@@ -117,6 +129,10 @@ SelectorUpdate SavePlayer(ProfileList& list, int& currentProfile, std::string_vi
   refused.SaveVisible = currentProfile < 0;
   refused.DeleteVisible = currentProfile >= 0;
   if (name.empty()) return refused;
+  if (NameHasControlCharacter(name)) {
+    refused.Message = std::string(NameControlCharacterMessage);
+    return refused;
+  }
   const std::optional<std::string> stored = Utf8ToCp1252(name);
   if (!stored) {
     refused.Message = NameNotStorableMessage(name);

@@ -140,7 +140,7 @@ TEST_P(RefusedNameTest, SaveCreatesNothing) {
   EXPECT_EQ(update.TextColour, UnknownPlayerColour);
   EXPECT_FALSE(update.List);
   EXPECT_EQ(!update.Message.empty(), c.message);
-  if (c.message) {
+  if (c.message && update.Message != NameControlCharacterMessage) {
     EXPECT_NE(update.Message.find(c.text), std::string::npos);  // names the name
   }
 }
@@ -150,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"GreekLetter", "\xCE\xA9mega", true},
                     RefusedCase{"BrokenUtf8", "Bo\xC3", true},
                     RefusedCase{"FortyOneCharacters", std::string(41, 'x'), true},
-                    RefusedCase{"Blank", "   ", false}, RefusedCase{"Empty", "", false}),
+                    RefusedCase{"Blank", "   ", false}, RefusedCase{"Empty", "", false},
+                    // A line break would list as two names; no control character is a name's.
+                    RefusedCase{"LineBreak", "Bob\nAlice", true},
+                    RefusedCase{"Tab", "Bob\tAlice", true},
+                    RefusedCase{"Escape", "\x1b[31mBob", true},
+                    RefusedCase{"C1Control", "Bob\xC2\x85", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerSelectorTest, SaveTakesFortyCharactersOfTheCodePage) {
