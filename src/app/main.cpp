@@ -8,6 +8,7 @@
 #include <QSessionManager>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "storage/data_folder.h"
 #include "version.h"
@@ -27,9 +28,7 @@ bool AskedForVersion(int argc, char* argv[]) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
   if (AskedForVersion(argc, argv)) {
     std::printf("davud-varnok %d.%d.%d\n", dv::VersionMajor, dv::VersionMinor, dv::VersionRevision);
     return 0;
@@ -95,4 +94,16 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
   window.saveDataFiles();  // also when the session ends without a close event
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Running out of memory ends in one line on stderr, not in an uncaught exception's abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("davud-varnok: out of memory\n", stderr);
+    return 1;
+  }
 }

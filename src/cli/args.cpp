@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/command.h"
+
 namespace dv::cli {
 
 bool ParsedArgs::Has(std::string_view name) const {
@@ -27,7 +29,7 @@ std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
     const std::string& a = args[i];
     if (a.size() < 2 || a[0] != '-' || a[1] != '-') {
       if (!a.empty() && a[0] == '-' && a.size() > 1) {
-        error = "unknown option '" + a + "'";
+        error = "unknown option " + Shown(a);
         return std::nullopt;
       }
       out.Positional.push_back(a);
@@ -42,7 +44,7 @@ std::optional<ParsedArgs> ParseArgs(std::span<const std::string> args,
     const auto spec = std::find_if(specs.begin(), specs.end(),
                                    [&](const OptionSpec& s) { return s.Name == name; });
     if (spec == specs.end()) {
-      error = "unknown option '--" + name + "'";
+      error = "unknown option " + Shown("--" + name);
       return std::nullopt;
     }
     if (out.Has(name)) {

@@ -21,9 +21,7 @@ constexpr std::string_view MainHelp =
     "Run davud-varnok-cli COMMAND --help for a command's options. Bad input is reported as\n"
     "one line on stderr with exit status 2; nothing else is written then.\n";
 
-}  // namespace
-
-CommandResult RunCommandLine(std::span<const std::string> args, const std::string& programFolder) {
+CommandResult Dispatch(std::span<const std::string> args, const std::string& programFolder) {
   if (args.empty())
     return Fail("missing command (equity, cook, next-card or profiles); see --help");
   const std::string& command = args[0];
@@ -37,8 +35,16 @@ CommandResult RunCommandLine(std::span<const std::string> args, const std::strin
   if (command == "cook") return RunCook(rest);
   if (command == "next-card") return RunNextCard(rest);
   if (command == "profiles") return RunProfiles(rest, programFolder);
-  return Fail("unknown command '" + command +
-              "' (equity, cook, next-card or profiles); see --help");
+  return Fail("unknown command " + Shown(command) +
+              " (equity, cook, next-card or profiles); see --help");
+}
+
+}  // namespace
+
+CommandResult RunCommandLine(std::span<const std::string> args, const std::string& programFolder) {
+  CommandResult result = Dispatch(args, programFolder);
+  for (std::string& w : result.Warnings) w = OneLine(w);  // Fail has made its error one line
+  return result;
 }
 
 }  // namespace dv::cli

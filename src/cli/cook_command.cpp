@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view CookHelp =
     "Usage:\n"
-    "  davud-varnok-cli cook --hand CARDS --board CARDS (--range TEXT | --range-file FILE)\n"
+    "  davud-varnok-cli cook [--hand CARDS] [--board CARDS] (--range TEXT | --range-file FILE)\n"
     "                        [--plain] [--show-empty] [--simplify-further] [--markers]\n"
     "                        [--showdown exact|classic] [--equity] [--json]\n"
     "  davud-varnok-cli cook --hand CARDS --board CARDS (--range TEXT | --range-file FILE)\n"
@@ -34,8 +34,8 @@ constexpr std::string_view CookHelp =
     "in CR LF).\n"
     "\n"
     "Options:\n"
-    "  --hand CARDS        your two cards, such as AcKd\n"
-    "  --board CARDS       the flop, turn or river, such as Tc8h3s\n"
+    "  --hand CARDS        your two cards, such as AcKd (none: as an empty My Hand box)\n"
+    "  --board CARDS       the flop, turn or river, such as Tc8h3s (none: before the flop)\n"
     "  --range TEXT        the opponent's range, such as \"QQ+, AKs, ATo+, KQs-K9s, AhKh\"\n"
     "  --range-file FILE   read the range text from FILE\n"
     "  --plain             list every holding on its own (no Simplify Output)\n"
@@ -142,11 +142,11 @@ CommandResult RunCook(std::span<const std::string> words) {
   const auto args = ParseArgs(words, CookOptions, error);
   if (!args) return Fail(error);
   if (args->Help) return Done(std::string(CookHelp));
-  if (!args->Positional.empty()) return Fail("unexpected word '" + args->Positional[0] + "'");
+  if (!args->Positional.empty()) return Fail("unexpected word " + Shown(args->Positional[0]));
 
   const auto mode = ReadShowdownMode(*args, error);
   if (!mode) return Fail(error);
-  const auto cards = ReadCardArgs(*args, true, error);
+  const auto cards = ReadCardArgs(*args, false, error);
   if (!cards) return Fail(error);
   const auto range = ReadRangeArg(*args, error);
   if (!range) return Fail(error);

@@ -58,10 +58,26 @@ struct EquityOutput {
   int InRange = 0;
   int Live = 0;
   std::optional<long long> Wins, Ties, Losses;  // counted showdowns; none before the flop
-  double MyEquity = -1;
+  double MyEquity = -1;  // as the window shows it (two decimals after the flop); -1: none
   double OppEquity = -1;
   EquityHistogram Histogram{};  // combinations by the user's equity against each, 10 points each
+  std::optional<double> MyShare, OppShare;  // unrounded; none when nothing was compared
 };
+
+// The engine's rule for its counts, without the rounding it applies for the window's labels:
+// exact counts a split as half a win; classic leaves splits out, 50 each when all were split.
+std::pair<double, double> UnroundedShares(long long wins, long long ties, long long losses,
+                                          ShowdownMode mode) {
+  const auto d = [](long long n) { return static_cast<double>(n); };
+  if (mode == ShowdownMode::Exact) {
+    const double all = 2 * d(wins + ties + losses);
+    return {(2 * d(wins) + d(ties)) * 100 / all, (2 * d(losses) + d(ties)) * 100 / all};
+  }
+  if (wins + losses == 0) return {50, 50};
+  return {d(wins) * 100 / d(wins + losses), d(losses) * 100 / d(wins + losses)};
+}
+
+std::string Share(const std::optional<double>& v) { return v ? JsonNumber(*v) : "null"; }
 
 std::string Count(const std::optional<long long>& n) {
   return n ? std::to_string(*n) : std::string("null");
@@ -83,12 +99,13 @@ std::string EquityJson(const CardArgs& cards, ShowdownMode mode, const EquityOut
          ", \"in_range\": " + std::to_string(a.InRange) + ", \"live\": " + std::to_string(a.Live) +
          ", \"showdown\": " + JsonString(ShowdownModeName(mode)) + ", \"wins\": " + Count(a.Wins) +
          ", \"ties\": " + Count(a.Ties) + ", \"losses\": " + Count(a.Losses) +
-         ", \"my_equity\": " + JsonNumber(a.MyEquity) +
-         ", \"opp_equity\": " + JsonNumber(a.OppEquity) +
+         ", \"my_equity\": " + Share(a.MyShare) + ", \"opp_equity\": " + Share(a.OppShare) +
          ", \"histogram\": " + HistogramJson(a.Histogram) + "}\n";
 }
 
 std::string EquityLines(const EquityOutput& a) {
+  // No figure for nothing compared: the window leaves its labels empty and says why.
+  if (!a.MyShare) return std::string(NothingToCompareText) + "\n";
   return "My Equity: " + EquityText(a.MyEquity) + "\nOpp Equity: " + EquityText(a.OppEquity) + "\n";
 }
 
@@ -101,11 +118,11 @@ CommandResult RunEquity(std::span<const std::string> words) {
   if (args->Help) return Done(std::string(EquityHelp));
   if (args->Has("batch")) return RunEquityBatch(*args);
   if (args->Has("threads")) return Fail("--threads is for --batch");
-  if (!args->Positional.empty()) return Fail("unexpected word '" + args->Positional[0] + "'");
+  if (!args->Positional.empty()) return Fail("unexpected word " + Shown(args->Positional[0]));
 
   const auto mode = ReadShowdownMode(*args, error);
   if (!mode) return Fail(error);
-  const auto cards = ReadCardArgs(*args, false, error);
+  const auto cards = ReadCardArgs(*args, true, error);
   if (!cards) return Fail(error);
   const auto range = ReadRangeArg(*args, error);
   if (!range) return Fail(error);
@@ -141,6 +158,17 @@ CommandResult RunEquity(std::span<const std::string> words) {
     answer.Wins = e.Counts->Wins;
     answer.Ties = e.Counts->Ties;
     answer.Losses = e.Counts->Losses;
+  }
+  if (answer.Live > 0 && answer.MyEquity >= 0) {
+    if (e.Counts && e.Counts->Showdowns > 0) {
+      const auto [mine, theirs] =
+          UnroundedShares(e.Counts->Wins, e.Counts->Ties, e.Counts->Losses, *mode);
+      answer.MyShare = mine;
+      answer.OppShare = theirs;
+    } else if (!e.Counts) {
+      answer.MyShare = answer.MyEquity;  // the preflop tables' average, never rounded
+      answer.OppShare = answer.OppEquity;
+    }
   }
   CommandResult result;
   result.Warnings = std::move(e.Messages);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/card_input.h"
+#include "cli/command.h"
 #include "range/notation.h"
 #include "storage/file_io.h"
 
@@ -20,7 +21,7 @@ bool ReadBox(std::string_view option, std::string text, bool isHand, CardArgs& o
   if (in.Status != CardInputStatus::Valid) {
     // A bad character has no message of its own in the window; here it says what a card is.
     const std::string_view message = CardInputMessage(in.Status);
-    error = "bad --" + std::string(option) + " '" + given + "': " +
+    error = "bad --" + std::string(option) + " " + Shown(given) + ": " +
             (message.empty() ? "not a card (ranks " + std::string(RankChars.substr(1)) +
                                    ", suits " + std::string(SuitChars) + ")"
                              : std::string(message));
@@ -38,32 +39,26 @@ bool ReadBox(std::string_view option, std::string text, bool isHand, CardArgs& o
 
 }  // namespace
 
-std::optional<CardArgs> ReadCardArgs(const ParsedArgs& args, bool boardRequired,
+std::optional<CardArgs> ReadCardArgs(const ParsedArgs& args, bool handRequired,
                                      std::string& error) {
   CardArgs out;
+  out.Hand = Holding{true, NoCard, NoCard, NoCard, NoCard};
   const std::string* hand = args.Value("hand");
-  if (!hand) {
+  if (!hand && handRequired) {
     error = "--hand is required";
     return std::nullopt;
   }
-  if (!ReadBox("hand", *hand, true, out, error)) return std::nullopt;
-  if (out.Hand.Rank1 == NoCard) {
+  if (hand && !ReadBox("hand", *hand, true, out, error)) return std::nullopt;
+  if (handRequired && out.Hand.Rank1 == NoCard) {
     error = "--hand is empty";
     return std::nullopt;
   }
   const std::string* board = args.Value("board");
-  if (!board && boardRequired) {
-    error = "--board is required";
-    return std::nullopt;
-  }
   if (board && !ReadBox("board", *board, false, out, error)) return std::nullopt;
-  if (boardRequired && out.Board.Stage == 0) {
-    error = "--board is empty";
-    return std::nullopt;
-  }
 
-  std::vector<CardValue> cards = {{out.Hand.Rank1, out.Hand.Suit1},
-                                  {out.Hand.Rank2, out.Hand.Suit2}};
+  std::vector<CardValue> cards;
+  if (out.Hand.Rank1 != NoCard)
+    cards = {{out.Hand.Rank1, out.Hand.Suit1}, {out.Hand.Rank2, out.Hand.Suit2}};
   for (const CardValue& c : StageCards(out.Board)) cards.push_back(c);
   for (std::size_t a = 0; a < cards.size(); ++a)
     for (std::size_t b = a + 1; b < cards.size(); ++b)
@@ -72,6 +67,12 @@ std::optional<CardArgs> ReadCardArgs(const ParsedArgs& args, bool boardRequired,
         return std::nullopt;
       }
   return out;
+}
+
+std::string ReadProblem(const std::error_code& error, std::size_t limit) {
+  if (error != FileError::TooLarge) return error.message();
+  return limit % (std::size_t{1} << 20) == 0 ? "larger than " + std::to_string(limit >> 20) + " MiB"
+                                             : "larger than " + std::to_string(limit) + " bytes";
 }
 
 std::optional<RangeBlocks> ReadRangeArg(const ParsedArgs& args, std::string& error) {
@@ -88,9 +89,9 @@ std::optional<RangeBlocks> ReadRangeArg(const ParsedArgs& args, std::string& err
   std::string fromFile;
   if (file) {
     std::error_code ec;
-    auto bytes = ReadWholeFile(*file, ec);
+    auto bytes = ReadWholeFile(*file, ec, MaxRangeFileBytes);
     if (!bytes) {
-      error = "cannot read range file '" + *file + "': " + ec.message();
+      error = "cannot read range file " + Shown(*file) + ": " + ReadProblem(ec, MaxRangeFileBytes);
       return std::nullopt;
     }
     fromFile = std::move(*bytes);

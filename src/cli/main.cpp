@@ -1,6 +1,7 @@
 // davud-varnok-cli: the window's calculations from a script or a terminal.
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,9 +20,7 @@ std::string ProgramFolder(const char* argv0) {
 
 void Write(std::FILE* to, const std::string& text) { std::fwrite(text.data(), 1, text.size(), to); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const dv::cli::CommandResult result =
       dv::cli::RunCommandLine(args, ProgramFolder(argc > 0 ? argv[0] : nullptr));
@@ -35,4 +34,16 @@ int main(int argc, char** argv) {
   // A full disk or a closed pipe must not pass for success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) return dv::cli::ExitBadInput;
   return dv::cli::ExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever runs out of memory ends in one line, not in an uncaught exception's abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("davud-varnok-cli: out of memory\n", stderr);
+    return dv::cli::ExitFailed;
+  }
 }

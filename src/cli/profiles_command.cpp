@@ -8,6 +8,7 @@
 #include "cli/inputs.h"
 #include "range/notation.h"
 #include "range/range_size.h"
+#include "session/player_selector.h"
 #include "storage/cp1252.h"
 #include "storage/data_folder.h"
 #include "storage/file_io.h"
@@ -66,7 +67,7 @@ std::optional<std::string> ProfilePath(const ParsedArgs& args, const std::string
   const DataFolderChoice folder =
       ChooseDataFolder(DataFolderInputsFromEnvironment(programFolder, dir ? *dir : ""));
   if (const std::error_code ec = PrepareDataFolder(folder)) {
-    error = "cannot use the data folder " + folder.Folder + ": " + ec.message();
+    error = "cannot use the data folder " + ShownPath(folder.Folder) + ": " + ec.message();
     return std::nullopt;
   }
   return SetDataPaths(folder.Folder).ProfileFilePath;
@@ -81,7 +82,7 @@ std::optional<LoadedProfiles> Load(const std::string& path, std::string& error) 
   const auto bytes = ReadWholeFile(out.Path, ec, MaxProfileFileBytes);
   if (!bytes) {
     if (ec == std::errc::no_such_file_or_directory) return out;
-    error = "cannot read " + out.Path + ": " + ec.message();
+    error = "cannot read " + ShownPath(out.Path) + ": " + ReadProblem(ec, MaxProfileFileBytes);
     return std::nullopt;
   }
   ProfileParse parsed = ParseProfileFile(*bytes);
@@ -91,12 +92,13 @@ std::optional<LoadedProfiles> Load(const std::string& path, std::string& error) 
       out.List = std::move(parsed.List);
       return out;
     case ProfileFileStatus::VersionMismatch:
-      error = "cannot use " + out.Path + ": profile file version " +
+      error = "cannot use " + ShownPath(out.Path) + ": profile file version " +
               std::to_string(parsed.Version) + ", this program reads version " +
               std::to_string(ProfileFileVersion);
       return std::nullopt;
     case ProfileFileStatus::Damaged:
-      error = "cannot use " + out.Path + ": damaged profile file (" + parsed.Problem + ")";
+      error =
+          "cannot use " + ShownPath(out.Path) + ": damaged profile file (" + parsed.Problem + ")";
       return std::nullopt;
   }
   return std::nullopt;
@@ -125,7 +127,7 @@ CommandResult List(const LoadedProfiles& loaded) {
 
 CommandResult Show(const LoadedProfiles& loaded, const std::string& name) {
   const int i = FindProfile(loaded.List, name);
-  if (i < 0) return Fail("no profile named '" + name + "' in " + loaded.Path);
+  if (i < 0) return Fail("no profile named " + Shown(name) + " in " + ShownPath(loaded.Path));
   const PlayerProfile& p = loaded.List.Profiles[i];
   return Done("Name: " + p.Name + "\nOn: " + WriteRange(p.OnBlocks) +
               "\nSeen: " + WriteRange(p.SeenBlocks) + "\nRange text: " + p.RangeText + "\n");
@@ -135,8 +137,10 @@ CommandResult Import(LoadedProfiles& loaded, const ParsedArgs& args, std::string
   // Stored the way the window's Save stores a typed name: without surrounding blanks.
   name = Trimmed(name);
   if (name.empty()) return Fail("a profile name must not be empty");
+  if (NameHasControlCharacter(name))
+    return Fail("profile name " + Shown(name) + " holds a control character");
   if (!FitsCp1252(name))
-    return Fail("profile name '" + name + "' cannot be stored in the profile file");
+    return Fail("profile name " + Shown(name) + " cannot be stored in the profile file");
 
   std::string error;
   const auto range = ReadRangeArg(args, error);
@@ -153,7 +157,7 @@ CommandResult Import(LoadedProfiles& loaded, const ParsedArgs& args, std::string
   p.RangeText = RangePercentageText(p);
 
   if (const std::error_code ec = SaveProfiles(loaded.List, loaded.Path))
-    return Fail(SaveFailedMessage(loaded.Path, ec));
+    return Fail(SaveFailedMessage(ShownPath(loaded.Path), ec));
   return Done(std::string(created ? "Created" : "Updated") + " profile " + p.Name + ": " +
               (seen ? "Seen" : "On") + " " + WriteRange(*range) + " (" + p.RangeText + ")\n");
 }
@@ -163,7 +167,7 @@ CommandResult Export(const LoadedProfiles& loaded, const ParsedArgs& args) {
   const std::string* file = args.Value("file");
   if (!file) return Done(text);
   if (const std::error_code ec = WriteFileSafely(*file, text))
-    return Fail("cannot write " + *file + ": " + ec.message());
+    return Fail("cannot write " + ShownPath(*file) + ": " + ec.message());
   int count = 0;
   for (const PlayerProfile& p : loaded.List.Profiles)
     if (!p.Name.empty()) ++count;
@@ -176,14 +180,15 @@ CommandResult Export(const LoadedProfiles& loaded, const ParsedArgs& args) {
 CommandResult ImportFile(LoadedProfiles& loaded, const std::string& file) {
   std::error_code ec;
   const auto bytes = ReadWholeFile(file, ec);
-  if (!bytes) return Fail("cannot read " + file + ": " + ec.message());
+  if (!bytes) return Fail("cannot read " + ShownPath(file) + ": " + ec.message());
   if (bytes->size() > MaxProfilesTextBytes)
-    return Fail(file + " is larger than " + std::to_string(MaxProfilesTextBytes) + " bytes");
+    return Fail(ShownPath(file) + " is larger than " + std::to_string(MaxProfilesTextBytes) +
+                " bytes");
   const ProfilesTextParse parsed = ParseProfilesText(*bytes);
-  if (!parsed.Entries) return Fail(file + ": " + parsed.Error);
+  if (!parsed.Entries) return Fail(ShownPath(file) + ": " + parsed.Error);
   const ProfilesImport counts = ImportProfileEntries(loaded.List, *parsed.Entries);
   if (const std::error_code saveError = SaveProfiles(loaded.List, loaded.Path))
-    return Fail(SaveFailedMessage(loaded.Path, saveError));
+    return Fail(SaveFailedMessage(ShownPath(loaded.Path), saveError));
   const int total = counts.Created + counts.Updated;
   return Done("Imported " + std::to_string(total) + (total == 1 ? " profile" : " profiles") +
               " from " + file + ": " + std::to_string(counts.Created) + " created, " +
@@ -199,12 +204,13 @@ CommandResult RunProfiles(std::span<const std::string> words, const std::string&
   if (args->Help) return Done(std::string(ProfilesHelp));
 
   const std::vector<std::string>& pos = args->Positional;
-  const std::string action = pos.empty() ? "" : pos[0];
+  // "profiles" alone lists; an empty word is no action.
+  const std::string action = pos.empty() ? "list" : pos[0];
   const bool rangeGiven = args->Has("range") || args->Has("range-file") || args->Has("seen");
   const bool fileGiven = args->Has("file");
   if (action != "import" && action != "export" && fileGiven)
     return Fail("--file belongs to profiles export and profiles import");
-  if (action.empty()) {
+  if (action == "list" && pos.empty()) {
     if (rangeGiven) return Fail("--range, --range-file and --seen belong to profiles import");
   } else if (action == "show") {
     if (pos.size() != 2) return Fail("profiles show needs one profile NAME");
@@ -218,7 +224,7 @@ CommandResult RunProfiles(std::span<const std::string> words, const std::string&
   } else if (action == "import") {
     if (pos.size() != 2) return Fail("profiles import needs one profile NAME (or --file FILE)");
   } else {
-    return Fail("unknown profiles action '" + action + "' (show, import or export)");
+    return Fail("unknown profiles action " + Shown(action) + " (show, import or export)");
   }
 
   // An import holds the profile file's lock from its read to its rename, so a save by another
@@ -231,13 +237,15 @@ CommandResult RunProfiles(std::span<const std::string> words, const std::string&
     std::error_code ec;
     lock = LockFile(*path, DefaultLockWait, ec);
     if (!lock && ec == std::errc::device_or_resource_busy)
-      return Fail(*path + " is busy: another program is saving it; " +
-                  (fileGiven ? std::string("nothing") : Trimmed(pos[1])) + " was not saved");
-    if (!lock) return Fail(SaveFailedMessage(*path, ec));
+      return Fail(
+          ShownPath(*path) + " is busy: another program is saving it; " +
+          (fileGiven ? std::string("nothing") : Escaped(Trimmed(pos[1]), MaxShownCharacters)) +
+          " was not saved");
+    if (!lock) return Fail(SaveFailedMessage(ShownPath(*path), ec));
   }
   auto loaded = Load(*path, error);
   if (!loaded) return Fail(error);
-  if (action.empty()) return List(*loaded);
+  if (action == "list") return List(*loaded);
   if (action == "show") return Show(*loaded, pos[1]);
   if (action == "export") return Export(*loaded, *args);
   if (fileGiven) return ImportFile(*loaded, *args->Value("file"));

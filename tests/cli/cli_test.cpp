@@ -1,5 +1,6 @@
 // The built executable, run as a script would run it: exit codes, stdout and stderr.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -22,7 +23,7 @@ int LineCount(const std::string& s) {
 struct BadInputCase {
   const char* Name;
   std::vector<std::string> Args;
-  const char* Message;  // the whole stderr line after the program name
+  std::string Message;  // the whole stderr line after the program name
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.Name; }
@@ -85,7 +86,6 @@ const BadInputCase BadInputCases[] = {
      {"equity", "--hand", Hand, "--range", "AA", "--showdown", "fast"},
      "bad --showdown 'fast': exact or classic"},
     {"StrayWord", {"equity", "AcKd", "--range", "AA"}, "unexpected word 'AcKd'"},
-    {"CookWithoutBoard", {"cook", "--hand", Hand, "--range", "AA"}, "--board is required"},
     {"CookBadRange",
      {"cook", "--hand", Hand, "--board", Board, "--range", "AA AhAh"},
      "bad range: same card twice in 'AhAh' at 4"},
@@ -96,6 +96,41 @@ const BadInputCase BadInputCases[] = {
      {"profiles", "delete", "Bob"},
      "unknown profiles action 'delete' (show, import or export)"},
     {"ProfilesShowNoName", {"profiles", "show"}, "profiles show needs one profile NAME"},
+    {"ProfilesEmptyAction",
+     {"profiles", ""},
+     "unknown profiles action '' (show, import or export)"},
+    // Words from the line are shown escaped and cut, so an error is always one short line that
+    // puts no control character on the terminal.
+    {"CommandWithLineBreak",
+     {"eq\nuity"},
+     "unknown command 'eq\\nuity' (equity, cook or profiles); see --help"},
+    {"OptionWithLineBreak",
+     {"equity", "--hand", Hand, "--range", "AA", "--fa\nst"},
+     "unknown option '--fa\\nst'"},
+    {"ShowdownWithLineBreak",
+     {"equity", "--hand", Hand, "--range", "AA", "--showdown", "exact\n"},
+     "bad --showdown 'exact\\n': exact or classic"},
+    {"HandWithLineBreak",
+     {"equity", "--hand", "Ac\nKd", "--range", "AA"},
+     "bad --hand 'Ac\\nKd': My hand is invalid. Valid Eg: AhAd"},
+    {"BoardOfAStrayByte",
+     {"equity", "--hand", Hand, "--board", "\xa0", "--range", "QQ+"},
+     "bad --board '\\xa0': Board invalid. Valid Eg: ThKc4d"},
+    {"StrayByteAfterAFlop",
+     {"equity", "--hand", Hand, "--board", "Tc8h3s\xa0", "--range", "QQ+"},
+     "bad --board 'Tc8h3s\\xa0': Board invalid. Valid Eg: ThKc4d"},
+    {"TerminalControls",
+     {"\x1b[31mred\x7f\xe2\x80\xae\\"},
+     "unknown command '\\x1b[31mred\\x7f\\u202e\\\\' (equity, cook or profiles); see --help"},
+    {"HugeWordIsCut",
+     {std::string(100 * 1024, 'x')},  // (a shell line has room for about 128 KiB)
+     "unknown command '" + std::string(40, 'x') + "...' (equity, cook or profiles); see --help"},
+    {"WordInRangeFileName",
+     {"equity", "--hand", Hand, "--range-file", "/nonexistent/a\nb"},
+     "cannot read range file '/nonexistent/a\\nb': No such file or directory"},
+    {"RangeFileIsADevice",
+     {"equity", "--hand", Hand, "--range-file", "/dev/zero"},
+     "cannot read range file '/dev/zero': not a regular file"},
     {"ProfilesRangeWithoutImport",
      {"profiles", "--range", "AA"},
      "--range, --range-file and --seen belong to profiles import"},
@@ -200,6 +235,12 @@ TEST_F(Profiles, FailuresWriteNothing) {
       {{"import", "\xE2\x98\x83", "--range", "AA"},
        "profile name '\xE2\x98\x83' cannot be stored in the profile file"},
       {{"import", "Villain"}, "--range or --range-file is required"},
+      // A name with a line break would list as two profiles.
+      {{"import", "Bob\nAlice", "--range", "AA"},
+       "profile name 'Bob\\nAlice' holds a control character"},
+      {{"import", "Tab\there", "--range", "AA"},
+       "profile name 'Tab\\there' holds a control character"},
+      {{"show", "Bob\nAlice"}, "no profile named 'Bob\\nAlice' in " + File()},
   };
   for (const Case& c : cases) {
     const RunResult r = Run(c.Args);
@@ -207,7 +248,51 @@ TEST_F(Profiles, FailuresWriteNothing) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, "davud-varnok-cli: " + c.Message + "\n");
   }
-  EXPECT_EQ(*ReadWholeFile(File(), ec), before);
+  EXPECT_TRUE(*ReadWholeFile(File(), ec) == before);  // unchanged, byte for byte
+  EXPECT_EQ(Run({}).Out, "Villain\n");
+}
+
+// Special files where a data file should be: refused with one line, nothing eaten, no waiting.
+TEST_F(Profiles, SpecialFilesAreRefusedAndBigOnesCapped) {
+  std::filesystem::create_symlink("/dev/zero", File());
+  RunResult r = Run({});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "davud-varnok-cli: cannot read " + File() + ": not a regular file\n");
+  std::filesystem::remove(File());
+  ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+  r = Run({"import", "Bob", "--range", "AA"});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "davud-varnok-cli: cannot read " + File() + ": not a regular file\n");
+  std::filesystem::remove(File());
+
+  const auto fifo = dir_.Path() / "range.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  r = Run({"import", "Bob", "--range-file", fifo.string()});
+  EXPECT_EQ(r.Err, "davud-varnok-cli: cannot read range file '" + fifo.string() +
+                       "': not a regular file\n");
+  // A range file of more than 1 MiB is no range anyone typed.
+  const auto big = dir_.Path() / "big.txt";
+  std::ofstream(big) << std::string((1 << 20) + 1, ' ');
+  r = Run({"import", "Bob", "--range-file", big.string()});
+  EXPECT_EQ(r.Err,
+            "davud-varnok-cli: cannot read range file '" + big.string() + "': larger than 1 MiB\n");
+  EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// A profile file that is a link: the link stays and its target gets the profiles, with its
+// permission bits.
+TEST_F(Profiles, ALinkedProfileFileIsSavedAtItsTarget) {
+  const auto target = dir_.Path() / "elsewhere.ini";
+  ASSERT_EQ(Run({"import", "Bob", "--range", "AA"}).Status, 0);
+  std::filesystem::rename(File(), target);
+  std::filesystem::permissions(
+      target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(target, File());
+  ASSERT_EQ(Run({"import", "Ann", "--range", "KK"}).Status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(Run({}).Out, "Bob\nAnn\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Profiles, ExportThenImportMovesEveryProfileBetweenFolders) {
@@ -254,7 +339,7 @@ TEST_F(Profiles, AnImportFileWithABadLineImportsNothing) {
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err,
             "davud-varnok-cli: " + libraryFile + ": line 3: On range: unknown token 'QX' at 12\n");
-  EXPECT_EQ(*ReadWholeFile(File(), ec), before);
+  EXPECT_TRUE(*ReadWholeFile(File(), ec) == before);  // unchanged, byte for byte
 
   const RunResult mixed = Run({"import", "Nit", "--file", libraryFile});
   EXPECT_EQ(mixed.Err, "davud-varnok-cli: profiles import --file takes no NAME\n");

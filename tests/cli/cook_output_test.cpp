@@ -99,6 +99,30 @@ const CookCase CookCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, CookOutput, testing::ValuesIn(CookCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The window cooks with My Hand empty and before the flop; so does the command line, with the
+// options left out or given empty, and gives the window's very text.
+TEST(CookOutput, WithoutAHandOrABoardAsTheWindowDoes) {
+  const std::string range = "QQ+,AK,T9s";
+  struct Case {
+    std::vector<std::string> Args;
+    CookCase Model;
+  };
+  const Case cases[] = {
+      {{}, {"NoHandNoBoard", "", "", range, {}, WindowDefaults()}},
+      {{"--hand", "", "--board", ""}, {"EmptyOptions", "", "", range, {}, WindowDefaults()}},
+      {{"--hand", "AcKd"}, {"HandBeforeTheFlop", "AcKd", "", range, {}, WindowDefaults()}},
+      {{"--board", "Tc8h3s"}, {"BoardWithoutHand", "", "Tc8h3s", range, {}, WindowDefaults()}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"cook", "--range", range};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const RunResult r = RunCli(args);
+    ASSERT_EQ(r.Status, 0) << c.Model.Name << ": " << r.Err;
+    EXPECT_EQ(r.Out, ModelClipboardText(c.Model)) << c.Model.Name;
+    EXPECT_NE(r.Out, "") << c.Model.Name;
+  }
+}
+
 TEST(CookJson, ListsTheShownRowsWithTheirHoldingsAndMarks) {
   // Pocket aces beside AcKd on T-8-3: three live combinations, all one row.
   const RunResult r = RunCli(

@@ -65,17 +65,20 @@ TEST(EquityPreflop, JsonCarriesTheTableAverageUnrounded) {
                 "}\n");
 }
 
-TEST(EquityPreflop, NothingLiveGivesTheEnginesMinusOne) {
-  // As the window shows it: -1.0% on both sides.
-  RunResult r = RunCli({"equity", "--hand", "AhAd", "--range", "AhKh,AdKd"});
-  ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_EQ(r.Out, "My Equity: -1.0%\nOpp Equity: -1.0%\n");
-  r = RunCli({"equity", "--hand", "AhAd", "--range", "", "--json"});
-  EXPECT_NE(r.Out.find("\"in_range\": 0, \"live\": 0,"), std::string::npos) << r.Out;
-  EXPECT_NE(r.Out.find("\"my_equity\": -1, \"opp_equity\": -1, "
-                       "\"histogram\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}"),
-            std::string::npos)
-      << r.Out;
+// Nothing to compare against: one line saying so, and null figures in JSON, at every stage.
+TEST(Equity, NothingLiveSaysSoInsteadOfAFigure) {
+  for (const std::string& board : {"", "Tc8h3s", "Tc8h3s2d", "Tc8h3s2d9c"}) {
+    RunResult r = RunCli({"equity", "--hand", "AhAd", "--board", board, "--range", "AhKh,AdKd"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, std::string(NothingToCompareText) + "\n") << board;
+    r = RunCli({"equity", "--hand", "AhAd", "--board", board, "--range", "", "--json"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\"in_range\": 0, \"live\": 0,"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("\"my_equity\": null, \"opp_equity\": null, "
+                         "\"histogram\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}"),
+              std::string::npos)
+        << r.Out;
+  }
 }
 
 const std::string FullRange = "22+,A2+,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32";
@@ -90,6 +93,18 @@ struct EngineCase {
 void PrintTo(const EngineCase& c, std::ostream* os) { *os << c.Name; }
 
 class EquityAfterTheFlop : public testing::TestWithParam<EngineCase> {};
+
+// The engine's counts as a share in percent, before any rounding: exact splits count half;
+// classic leaves ties out, or gives 50 each when every showdown tied.
+double Unrounded(const EquityResult& e, ShowdownMode mode, bool mine) {
+  const double side = static_cast<double>(mine ? e.Wins : e.Losses);
+  if (e.Showdowns == 0) return -1;
+  if (mode == ShowdownMode::Exact)
+    return (2 * side + static_cast<double>(e.Ties)) * 100.0 /
+           (2.0 * static_cast<double>(e.Showdowns));
+  const double decided = static_cast<double>(e.Wins + e.Losses);
+  return decided == 0 ? 50.0 : side * 100.0 / decided;
+}
 
 // AcKd against every combination: the answer is the engine's, in both forms.
 TEST_P(EquityAfterTheFlop, AnswersWithTheEnginesResult) {
@@ -117,14 +132,15 @@ TEST_P(EquityAfterTheFlop, AnswersWithTheEnginesResult) {
   json.push_back("--json");
   r = RunCli(json);
   ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_EQ(r.Out, "{\"hand\": \"AcKd\", \"board\": \"" + c.Board +
-                       "\", \"stage\": " + std::to_string(in.Board.Stage) +
-                       ", \"in_range\": 1326, \"live\": " + std::to_string(live) +
-                       ", \"showdown\": \"" + c.Mode + "\", \"wins\": " + std::to_string(e.Wins) +
-                       ", \"ties\": " + std::to_string(e.Ties) + ", \"losses\": " +
-                       std::to_string(e.Losses) + ", \"my_equity\": " + Shortest(e.MyEquity) +
-                       ", \"opp_equity\": " + Shortest(e.OppEquity) + ", \"histogram\": " +
-                       HistogramText(in.Hand, in.Board, list, c.EngineMode) + "}\n");
+  EXPECT_EQ(r.Out,
+            "{\"hand\": \"AcKd\", \"board\": \"" + c.Board +
+                "\", \"stage\": " + std::to_string(in.Board.Stage) +
+                ", \"in_range\": 1326, \"live\": " + std::to_string(live) + ", \"showdown\": \"" +
+                c.Mode + "\", \"wins\": " + std::to_string(e.Wins) + ", \"ties\": " +
+                std::to_string(e.Ties) + ", \"losses\": " + std::to_string(e.Losses) +
+                ", \"my_equity\": " + Shortest(Unrounded(e, c.EngineMode, true)) +
+                ", \"opp_equity\": " + Shortest(Unrounded(e, c.EngineMode, false)) +
+                ", \"histogram\": " + HistogramText(in.Hand, in.Board, list, c.EngineMode) + "}\n");
   if (in.Board.Stage == 1) {
     EXPECT_EQ(live, 1081);
     EXPECT_EQ(e.Wins + e.Ties + e.Losses, 1081 * 990);  // every turn and river per holding
@@ -142,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(Cli, EquityAfterTheFlop, testing::ValuesIn(EngineCases)
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Counts that follow from the cards alone.
+// The README's flop: 1953 wins, 8820 ties and 10017 losses of 20790 showdowns.
+TEST(EquityAfterTheFlop, JsonGivesTheShareUnrounded) {
+  const RunResult r =
+      RunCli({"equity", "--hand", "AcKd", "--board", "Tc8h3s", "--range", "QQ+,AK", "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const double mine = (2.0 * 1953 + 8820) * 100.0 / (2.0 * 20790);
+  EXPECT_NE(r.Out.find("\"wins\": 1953, \"ties\": 8820, \"losses\": 10017, \"my_equity\": " +
+                       Shortest(mine) + ","),
+            std::string::npos)
+      << r.Out;
+  EXPECT_NE(Shortest(mine), "30.61");  // not the window's two decimals
+  // The text keeps the window's one decimal.
+  EXPECT_EQ(RunCli({"equity", "--hand", "AcKd", "--board", "Tc8h3s", "--range", "QQ+,AK"}).Out,
+            "My Equity: 30.6%\nOpp Equity: 69.4%\n");
+}
+
 TEST(EquityAfterTheFlop, CountsWorkedOutByHand) {
   // Quad aces on the turn beat pocket kings on all 44 rivers, in each of the 6 combinations.
   RunResult r =

@@ -1,0 +1,117 @@
+#include <string>
+#include <string_view>
+
+#include "cli/command.h"
+
+namespace dv::cli {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[at], or 0 when the byte starts none.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t k) {
+    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
+  };
+  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+    return byte(k) >= lo && byte(k) <= hi;
+  };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return cont(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF)
+    return cont(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) && cont(2) ? 3 : 0;
+  if (lead >= 0xF0 && lead <= 0xF4)
+    return cont(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) && cont(2) && cont(3)
+               ? 4
+               : 0;
+  return 0;
+}
+
+char32_t CodePoint(std::string_view s) {
+  const auto b = [&](std::size_t k) {
+    return static_cast<char32_t>(static_cast<unsigned char>(s[k]));
+  };
+  switch (s.size()) {
+    case 1:
+      return b(0);
+    case 2:
+      return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+      return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+      return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  }
+}
+
+// Characters a terminal acts on or that break a line: C0 and C1 controls, DEL, the Unicode line
+// and paragraph separators and the marks that turn the direction of the text around.
+bool ActsOnTerminal(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string Hex(unsigned value, int digits) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string s;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) s += Digits[(value >> shift) & 0xF];
+  return s;
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view text, std::size_t maxCharacters) {
+  std::string out;
+  std::size_t shown = 0;
+  for (std::size_t at = 0; at < text.size(); ++shown) {
+    if (shown == maxCharacters) return out + "...";
+    const std::size_t n = SequenceLength(text, at);
+    if (n == 0) {  // a byte no UTF-8 text holds here
+      out += "\\x" + Hex(static_cast<unsigned char>(text[at]), 2);
+      ++at;
+      continue;
+    }
+    const std::string_view one = text.substr(at, n);
+    at += n;
+    const char32_t c = CodePoint(one);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (ActsOnTerminal(c)) {
+      out += c < 0x100 ? "\\x" + Hex(static_cast<unsigned>(c), 2)
+                       : "\\u" + Hex(static_cast<unsigned>(c), 4);
+    } else {
+      out += one;
+    }
+  }
+  return out;
+}
+
+std::string Shown(std::string_view word) { return "'" + Escaped(word, MaxShownCharacters) + "'"; }
+
+std::string ShownPath(std::string_view path) { return Escaped(path, MaxShownPathCharacters); }
+
+std::string OneLine(std::string_view line) {
+  // Everything a command puts in a message is escaped already; this is the last guard for what
+  // a library hands over (a system's error text, say), so it only replaces and cuts.
+  std::string out;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t n = SequenceLength(line, at);
+    if (out.size() >= MaxLineBytes) return out + "...";
+    if (n == 0 || ActsOnTerminal(CodePoint(line.substr(at, n)))) {
+      out += '?';
+      at += n == 0 ? 1 : n;
+    } else {
+      out += line.substr(at, n);
+      at += n;
+    }
+  }
+  return out;
+}
+
+}  // namespace dv::cli
