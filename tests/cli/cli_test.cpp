@@ -103,7 +103,7 @@ const BadInputCase BadInputCases[] = {
     // puts no control character on the terminal.
     {"CommandWithLineBreak",
      {"eq\nuity"},
-     "unknown command 'eq\\nuity' (equity, cook or profiles); see --help"},
+     "unknown command 'eq\\nuity' (equity, cook, next-card or profiles); see --help"},
     {"OptionWithLineBreak",
      {"equity", "--hand", Hand, "--range", "AA", "--fa\nst"},
      "unknown option '--fa\\nst'"},
@@ -121,10 +121,12 @@ const BadInputCase BadInputCases[] = {
      "bad --board 'Tc8h3s\\xa0': Board invalid. Valid Eg: ThKc4d"},
     {"TerminalControls",
      {"\x1b[31mred\x7f\xe2\x80\xae\\"},
-     "unknown command '\\x1b[31mred\\x7f\\u202e\\\\' (equity, cook or profiles); see --help"},
+     "unknown command '\\x1b[31mred\\x7f\\u202e\\\\' (equity, cook, next-card or profiles); see "
+     "--help"},
     {"HugeWordIsCut",
      {std::string(100 * 1024, 'x')},  // (a shell line has room for about 128 KiB)
-     "unknown command '" + std::string(40, 'x') + "...' (equity, cook or profiles); see --help"},
+     "unknown command '" + std::string(40, 'x') +
+         "...' (equity, cook, next-card or profiles); see --help"},
     {"WordInRangeFileName",
      {"equity", "--hand", Hand, "--range-file", "/nonexistent/a\nb"},
      "cannot read range file '/nonexistent/a\\nb': No such file or directory"},
