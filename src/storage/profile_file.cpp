@@ -1,7 +1,9 @@
 #include "storage/profile_file.h"
 
 #include <filesystem>
+#include <vector>
 
+#include "range/holdings.h"
 #include "storage/cp1252.h"
 #include "storage/file_io.h"
 
@@ -91,6 +93,24 @@ std::optional<std::string> ReadBlock(ByteReader& in, int index, RangeBlock& bloc
   block.SuitedOnly = Boolean(r, 182);
   block.OffsuitOnly = Boolean(r, 184);
   block.Complete = Boolean(r, 186);
+  return std::nullopt;
+}
+
+// The holdings the profile's ranges stand for must be two different cards each, and none twice;
+// otherwise every calculation would count a holding twice, or deal one card twice. Blocks
+// read as sound one by one can still break this: a member repeated, a pair of one card twice,
+// the same two cards in the suited and the offsuit block of their ranks.
+std::optional<std::string> RepeatedHolding(const PlayerProfile& profile) {
+  const HoldingList list = ExpandRange(profile);
+  std::vector<bool> seen(52 * 52, false);
+  for (int i = 0; i < list.Count(); ++i) {
+    const Holding& h = list.Holdings[i];
+    const int a = (h.Rank1 - 2) * 4 + h.Suit1, b = (h.Rank2 - 2) * 4 + h.Suit2;  // 0..51
+    if (a == b) return "its ranges hold " + HoldingText(h) + ", one card twice";
+    const int key = a < b ? a * 52 + b : b * 52 + a;
+    if (seen[key]) return "its ranges hold " + HoldingText(h) + " twice";
+    seen[key] = true;
+  }
   return std::nullopt;
 }
 
@@ -237,6 +257,8 @@ ProfileParse ParseProfileFile(std::string_view bytes) {
           return Refused(which + *problem);
       }
     }
+    if (std::optional<std::string> problem = RepeatedHolding(profile))
+      return Refused(which + *problem);
   }
   if (in.Remaining() != 0)
     return Refused(std::to_string(in.Remaining()) + " bytes are left over after the last profile" +

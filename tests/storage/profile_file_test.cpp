@@ -339,6 +339,26 @@ std::vector<DamageCase> DamageCases() {
   patched("LowerBoundOne", BobBlocks + 14, 1);
   patched("SuitFourInAUsedEntry", BobBlocks + 18 + 2, 4);
   patched("SuitBelowMinusOneInAUsedEntry", BobBlocks + 18 + 10 * 5 + 6, -2);
+  // Members that make one card twice or the same holding twice would count a holding twice,
+  // or deal one card twice, in every calculation.
+  constexpr std::size_t AAEntries = BobBlocks + 18;        // (Live, Suit1, Suit2) at 10 bytes each
+  patched("PairOfOneCardTwice", AAEntries + 6, 0);         // (0,1) becomes (0,0)
+  patched("SameCombinationTwice", AAEntries + 10 + 6, 1);  // (0,2) becomes (0,1)
+  {
+    // On AKo holds (2,2), AhKh, which Seen AKs holds already: the same holding twice.
+    std::string file = good;
+    const std::size_t onAKo = BobBlocks + 13 * 2 * BlockRecordSize;
+    file[onAKo + 18 + 2] = 2;
+    file[onAKo + 18 + 6] = 2;
+    file[onAKo + 178] = 1;
+    cases.push_back({"HoldingInTheSuitedAndTheOffsuitBlock", file});
+  }
+  {
+    std::string file = good;  // (0,2) becomes (1,0): the same two aces as (0,1)
+    file[AAEntries + 10 + 2] = 1;
+    file[AAEntries + 10 + 6] = 0;
+    cases.push_back({"PairInBothOrders", file});
+  }
   // A long range text makes the entry larger than the smallest one, so the profile count alone
   // does not give the cut away and reading has to stop inside the blocks.
   Bytes longText;
