@@ -27,8 +27,14 @@ std::string Joined(const std::vector<std::string>& names) {
 std::string BackupName(const std::string& name, const ProfileList& merged,
                        const ProfileList& onDisk) {
   for (int n = 1;; ++n) {
-    std::string candidate =
-        name + std::string(BackupNameSuffix) + (n == 1 ? "" : " " + std::to_string(n)) + ")";
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string here.
+    std::string candidate = name;
+    candidate += BackupNameSuffix;
+    if (n > 1) {
+      candidate += ' ';
+      candidate += std::to_string(n);
+    }
+    candidate += ')';
     if (!Find(merged, candidate) && !Find(onDisk, candidate)) return candidate;
   }
 }

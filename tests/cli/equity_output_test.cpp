@@ -67,7 +67,7 @@ TEST(EquityPreflop, JsonCarriesTheTableAverageUnrounded) {
 
 // Nothing to compare against: one line saying so, and null figures in JSON, at every stage.
 TEST(Equity, NothingLiveSaysSoInsteadOfAFigure) {
-  for (const std::string& board : {"", "Tc8h3s", "Tc8h3s2d", "Tc8h3s2d9c"}) {
+  for (const std::string board : {"", "Tc8h3s", "Tc8h3s2d", "Tc8h3s2d9c"}) {
     RunResult r = RunCli({"equity", "--hand", "AhAd", "--board", board, "--range", "AhKh,AdKd"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, std::string(NothingToCompareText) + "\n") << board;

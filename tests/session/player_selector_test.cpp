@@ -147,15 +147,13 @@ TEST_P(RefusedNameTest, SaveCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, RefusedNameTest,
-    testing::Values(RefusedCase{"GreekLetter", "\xCE\xA9mega", true},
-                    RefusedCase{"BrokenUtf8", "Bo\xC3", true},
-                    RefusedCase{"FortyOneCharacters", std::string(41, 'x'), true},
-                    RefusedCase{"Blank", "   ", false}, RefusedCase{"Empty", "", false},
-                    // A line break would list as two names; no control character is a name's.
-                    RefusedCase{"LineBreak", "Bob\nAlice", true},
-                    RefusedCase{"Tab", "Bob\tAlice", true},
-                    RefusedCase{"Escape", "\x1b[31mBob", true},
-                    RefusedCase{"C1Control", "Bob\xC2\x85", true}),
+    testing::Values(
+        RefusedCase{"GreekLetter", "\xCE\xA9mega", true}, RefusedCase{"BrokenUtf8", "Bo\xC3", true},
+        RefusedCase{"FortyOneCharacters", std::string(41, 'x'), true},
+        RefusedCase{"Blank", "   ", false}, RefusedCase{"Empty", "", false},
+        // A line break would list as two names; no control character is a name's.
+        RefusedCase{"LineBreak", "Bob\nAlice", true}, RefusedCase{"Tab", "Bob\tAlice", true},
+        RefusedCase{"Escape", "\x1b[31mBob", true}, RefusedCase{"C1Control", "Bob\xC2\x85", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerSelectorTest, SaveTakesFortyCharactersOfTheCodePage) {
