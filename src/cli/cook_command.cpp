@@ -1,6 +1,7 @@
 // "cook": files the opponent's range into the categories for the entered board, exactly as the
 // window's Cook does, and prints the text the window would copy to the clipboard.
 #include <array>
+#include <optional>
 
 #include "cli/args.h"
 #include "cli/command.h"
@@ -11,6 +12,7 @@
 #include "cook/categorise.h"
 #include "cook/cook.h"
 #include "cook/results_tree.h"
+#include "equity/preflop.h"
 #include "range/holdings.h"
 #include "range/notation.h"
 #include "range/range_size.h"
@@ -74,9 +76,9 @@ constexpr std::array<OptionSpec, 13> CookOptions = {{
 // rows make of them.
 struct CookReading {
   CookReading(const HoldingList& list, const Holding& hand, const Board& board, ShowdownMode mode,
-              const Catalogue& catalogue)
+              const Catalogue& catalogue, const PreflopTables& tables)
       : List(list),
-        Results(CalcHoldingResults(hand, board, list, PreflopTables{}, mode)),
+        Results(CalcHoldingResults(hand, board, list, tables, mode)),
         Lookup(list),
         Rows(CategoryFigures(catalogue, Lookup, Results)) {}
   const HoldingList& List;
@@ -86,6 +88,10 @@ struct CookReading {
 };
 
 // ", \"equity\": 71.25, \"wins\": 1234, \"ties\": 56, \"losses\": 789" (-1 when nothing counted).
+// Without a hand there is no equity: every figure is null.
+constexpr std::string_view NoFigureJson =
+    ", \"equity\": null, \"wins\": null, \"ties\": null, \"losses\": null";
+
 std::string FigureJson(const EquityFigure& f) {
   return ", \"equity\": " + JsonNumber(f.MyEquity) + ", \"wins\": " + std::to_string(f.Wins) +
          ", \"ties\": " + std::to_string(f.Ties) + ", \"losses\": " + std::to_string(f.Losses);
@@ -94,7 +100,7 @@ std::string FigureJson(const EquityFigure& f) {
 // The rows the tree shows, with their counts and their holdings, as one JSON object.
 std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const CardArgs& cards,
                      const CookCounts& counts, const ResultOptions& options, ShowdownMode mode,
-                     const MarkFunction& mark, const CookReading& reading) {
+                     const MarkFunction& mark, const CookReading* reading) {
   std::string j = "{\"hand\": " + JsonString(cards.HandText) +
                   ", \"board\": " + JsonString(cards.BoardText) +
                   ", \"stage\": " + std::to_string(cards.Board.Stage) +
@@ -102,7 +108,8 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
                   ", \"possible\": " + std::to_string(counts.Possible) +
                   ", \"categorised\": " + std::to_string(counts.Categorised);
   j += ", \"showdown\": " + JsonString(ShowdownModeName(mode));
-  j += FigureJson(RangeFigure(reading.List, reading.Results));
+  j += reading ? FigureJson(RangeFigure(reading->List, reading->Results))
+               : std::string(NoFigureJson);
   j += ", \"rows\": [";
   bool firstRow = true;
   for (const ResultNode& node : tree.Nodes) {
@@ -118,15 +125,16 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
     firstRow = false;
     j += "{\"row\": " + std::to_string(n) + ", \"caption\": " + JsonString(caption) +
          ", \"level\": " + std::to_string(node.Level) + ", \"count\": " + std::to_string(total) +
-         ", \"percent\": " + std::to_string(percent) + FigureJson(reading.Rows[n]) +
-         ", \"holdings\": [";
+         ", \"percent\": " + std::to_string(percent) +
+         (reading ? FigureJson(reading->Rows[n]) : std::string(NoFigureJson)) + ", \"holdings\": [";
     for (int h = 0; h < row.HandCount; ++h) {
       const Holding& holding = row.Hands[h];
       j += h == 0 ? "" : ", ";
       j += "{\"cards\": " + JsonString(HoldingText(holding)) +
            ", \"live\": " + (holding.Live ? "true" : "false");
       if (options.WinLoseIcons) j += ", \"mark\": " + JsonString(mark(holding).Text);
-      j += FigureJson(HoldingFigure(reading.Lookup.IndexOf(holding), reading.Results));
+      j += reading ? FigureJson(HoldingFigure(reading->Lookup.IndexOf(holding), reading->Results))
+                   : std::string(NoFigureJson);
       j += "}";
     }
     j += "]}";
@@ -185,12 +193,20 @@ CommandResult RunCook(std::span<const std::string> words) {
 
   std::string out;
   if (args->Has("json") || args->Has("equity")) {
-    const CookReading reading(scratch, cards->Hand, cards->Board, *mode, catalogue);
+    // Equity is the user's hand's: with My Hand empty there is none to compute.
+    const bool hand = cards->Hand.Rank1 != NoCard;
+    if (!hand && args->Has("equity")) return Fail("--equity needs --hand");
+    PreflopTables tables;
+    if (hand && cards->Board.Stage == 0 && !LoadPreflopTables(tables))
+      return Fail("the preflop tables compiled into the program are damaged");
+    std::optional<CookReading> reading;
+    if (hand) reading.emplace(scratch, cards->Hand, cards->Board, *mode, catalogue, tables);
     if (args->Has("json")) {
-      out = CookJson(catalogue, tree, *cards, counts, options, *mode, mark, reading);
+      out = CookJson(catalogue, tree, *cards, counts, options, *mode, mark,
+                     reading ? &*reading : nullptr);
     } else {
       const std::vector<EquityFigure> figures =
-          NodeFigures(tree, catalogue, reading.Lookup, reading.Results);
+          NodeFigures(tree, catalogue, reading->Lookup, reading->Results);
       out = ClipboardWithFigures(tree, figures, cards->Board.Stage);
     }
   } else {

@@ -117,14 +117,14 @@ CommandResult RunEquityBatch(const ParsedArgs& args) {
   for (const char* option : {"hand", "board", "range", "range-file"})
     if (args.Has(option))
       return Fail("--batch takes the spots from its file; leave out --" + std::string(option));
-  if (!args.Positional.empty()) return Fail("unexpected word '" + args.Positional[0] + "'");
+  if (!args.Positional.empty()) return Fail("unexpected word " + Shown(args.Positional[0]));
 
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   if (const std::string* t = args.Value("threads")) {
     int n = 0;
     const auto [end, ec] = std::from_chars(t->data(), t->data() + t->size(), n);
     if (ec != std::errc{} || end != t->data() + t->size() || n < 1 || n > MaxThreads)
-      return Fail("bad --threads '" + *t + "': a whole number from 1 to " +
+      return Fail("bad --threads " + Shown(*t) + ": a whole number from 1 to " +
                   std::to_string(MaxThreads));
     threads = n;
   }
@@ -139,7 +139,7 @@ CommandResult RunEquityBatch(const ParsedArgs& args) {
   } else {
     std::error_code ec;
     auto bytes = ReadWholeFile(file, ec);
-    if (!bytes) return Fail("cannot read batch file '" + file + "': " + ec.message());
+    if (!bytes) return Fail("cannot read batch file " + Shown(file) + ": " + ec.message());
     text = std::move(*bytes);
   }
   return EquityBatch(text, showdown ? *showdown : std::string_view{}, threads);

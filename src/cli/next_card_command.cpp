@@ -77,7 +77,7 @@ CommandResult RunNextCard(std::span<const std::string> words) {
   const auto args = ParseArgs(words, NextCardOptions, error);
   if (!args) return Fail(error);
   if (args->Help) return Done(std::string(NextCardHelp));
-  if (!args->Positional.empty()) return Fail("unexpected word '" + args->Positional[0] + "'");
+  if (!args->Positional.empty()) return Fail("unexpected word " + Shown(args->Positional[0]));
 
   const auto mode = ReadShowdownMode(*args, error);
   if (!mode) return Fail(error);

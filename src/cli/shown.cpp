@@ -102,7 +102,7 @@ std::string OneLine(std::string_view line) {
   std::string out;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t n = SequenceLength(line, at);
-    if (out.size() >= MaxLineBytes) return out + "...";
+    if (out.size() + n > MaxLineBytes - 3) return out + "...";  // the whole line within the limit
     if (n == 0 || ActsOnTerminal(CodePoint(line.substr(at, n)))) {
       out += '?';
       at += n == 0 ? 1 : n;

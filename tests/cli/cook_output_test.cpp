@@ -121,6 +121,19 @@ TEST(CookOutput, WithoutAHandOrABoardAsTheWindowDoes) {
     EXPECT_EQ(r.Out, ModelClipboardText(c.Model)) << c.Model.Name;
     EXPECT_NE(r.Out, "") << c.Model.Name;
   }
+  // Equity is the hand's: without one the JSON has no figures and --equity says what it needs;
+  // with a hand and no board the figures come from the preflop tables.
+  RunResult r = RunCli({"cook", "--range", range, "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Out.find("\"showdown\": \"exact\", \"equity\": null, \"wins\": null,"),
+            std::string::npos)
+      << r.Out;
+  r = RunCli({"cook", "--range", range, "--equity"});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(r.Err, "davud-varnok-cli: --equity needs --hand\n");
+  r = RunCli({"cook", "--hand", "AcKd", "--range", range, "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out.find("\"equity\": -1"), std::string::npos) << r.Out;
 }
 
 TEST(CookJson, ListsTheShownRowsWithTheirHoldingsAndMarks) {
