@@ -55,7 +55,7 @@ const RangeContext& Session::context(const BoxTexts& boxes) {
 // ---- Start-up and close
 
 std::optional<Question> Session::LoadProfileFile() {
-  const ProfileLoadResult result = LoadProfiles(profiles_, paths_.ProfileFilePath);
+  const ProfileLoadResult result = LoadProfiles(profiles_, paths_.ProfileFilePath, &savedStamp_);
   savedProfiles_ = profiles_;
   backupSuffix_ = result.BackupSuffix;
   switch (result.Status) {
@@ -75,6 +75,7 @@ ProfileAnswer Session::AnswerProfileFile(bool yes) {
   // Keep what the user had, damaged or of another version, before anything can overwrite it.
   if (const std::error_code ec = KeepDamagedProfileFile(paths_.ProfileFilePath, backupSuffix_))
     return {false, KeptAsideFailedMessage(ec, paths_.ProfileFilePath)};
+  savedStamp_ = FileStamp{};  // no file there now
   return {true, {}};
 }
 
@@ -107,16 +108,35 @@ void Session::FinishStartUp() {
   startedUp_ = true;
 }
 
-std::vector<std::string> Session::SaveProfileFile() {
-  if (!startedUp_ || saved_ || profiles_.Profiles == savedProfiles_.Profiles) return {};
-  return writeProfileFile();
+ProfileSave Session::SaveProfileFile() {
+  ProfileSave save;
+  if (!startedUp_ || saved_ || profiles_.Profiles == savedProfiles_.Profiles) return save;
+  bool listChanged = false;
+  save.Messages = writeProfileFile(&listChanged);
+  if (listChanged && current()) {
+    // The current profile keeps its entry; the list shows what came in beside it.
+    SelectorUpdate refill;
+    refill.CurrentProfile = currentProfile_;
+    refill.Found = true;
+    refill.DeleteVisible = true;
+    const std::string name = profiles_.Profiles[currentProfile_].Name;
+    refill.List = FillPlayerSelector(profiles_, name);
+    refill.SelectorText = name;
+    save.Selector = std::move(refill);
+  }
+  return save;
 }
 
-std::vector<std::string> Session::writeProfileFile() {
-  if (const std::error_code ec = SaveProfiles(profiles_, paths_.ProfileFilePath))
-    return {SaveFailedMessage(paths_.ProfileFilePath, ec)};
+std::vector<std::string> Session::writeProfileFile(bool* listChanged) {
+  ProfileSaveOutcome saved =
+      SaveProfilesMerged(paths_.ProfileFilePath, savedProfiles_, savedStamp_, profiles_);
+  if (saved.Error) return {SaveFailedMessage(paths_.ProfileFilePath, saved.Error)};
+  if (listChanged) *listChanged = !(saved.Merge.List.Profiles == profiles_.Profiles);
+  profiles_ = std::move(saved.Merge.List);
   savedProfiles_ = profiles_;
-  return {};
+  savedStamp_ = saved.Stamp;
+  if (saved.Merge.Message.empty()) return {};
+  return {std::move(saved.Merge.Message)};
 }
 
 std::vector<std::string> Session::SaveAtClose(const BoxTexts& boxes) {

@@ -35,8 +35,10 @@
 #include "reading/category_equity.h"
 #include "reading/reading_display.h"
 #include "session/player_selector.h"
+#include "storage/file_io.h"
 #include "storage/prefs_file.h"
 #include "storage/profile_file.h"
+#include "storage/profile_merge.h"
 
 namespace dv {
 
@@ -135,6 +137,12 @@ struct CardSearch {
   std::string HoldingKey;
 };
 
+// A save of the profile file while the window stays open.
+struct ProfileSave {
+  std::vector<std::string> Messages;
+  std::optional<SelectorUpdate> Selector;  // the list changed: refill the selector
+};
+
 class Session {
  public:
   // folder holds the two data files (see SetDataPaths). decimalSeparator is the locale's, for
@@ -163,8 +171,10 @@ class Session {
   // --- saving ---
   // Writes the profile file now when the profiles differ from what the file was last read or
   // written with (after Save and Delete, shortly after range edits); nothing before start-up
-  // finished. The messages say what failed.
-  [[nodiscard]] std::vector<std::string> SaveProfileFile();
+  // finished. When another program has changed the file since, what it added or changed is
+  // kept (see SaveProfilesMerged) and the profiles take it in; the messages say what was kept
+  // or what failed, and Selector (while a profile is current) lists the profiles as they now are.
+  [[nodiscard]] ProfileSave SaveProfileFile();
   // Writes both data files (before start-up finished, or after the close, nothing): the boxes'
   // texts and the scheme go into the preferences. Each file is saved whatever happened to the
   // other; the messages say which failed and why. For the desktop's session end, which the user
@@ -306,7 +316,9 @@ class Session {
   [[nodiscard]] const PlayerProfile* checkProfile(std::vector<std::string>& messages) const;
   void beginStep();
   void endStep(std::string_view label);
-  [[nodiscard]] std::vector<std::string> writeProfileFile();
+  // The one place the profile file is written; true in listChanged when another program's
+  // profiles were taken in.
+  [[nodiscard]] std::vector<std::string> writeProfileFile(bool* listChanged = nullptr);
 
   char decimalSeparator_;
   DataPaths paths_;
@@ -337,6 +349,7 @@ class Session {
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about
   ProfileList savedProfiles_;  // what the profile file holds, as last read or written
+  FileStamp savedStamp_;       // and the file it was read from or written to
   bool startedUp_ = false;
   bool saved_ = false;
   std::string contextText_;

@@ -514,7 +514,9 @@ void MainWindow::saveDataFilesNow() { showMessages(session_.SaveNow(boxTexts()))
 
 void MainWindow::saveProfileFile() {
   tmrSaveProfiles->stop();
-  showMessages(session_.SaveProfileFile());
+  const ProfileSave saved = session_.SaveProfileFile();
+  if (saved.Selector) applySelectorUpdate(*saved.Selector);
+  showMessages(saved.Messages);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

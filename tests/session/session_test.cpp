@@ -260,14 +260,14 @@ TEST(SessionSave, TheProfileFileIsWrittenWhenTheProfilesChangedAndNotAfterTheClo
   const std::string path = dir.File("Player_Profiles.ini");
   WriteBytes(path, ProfileFile("Villain", "AA"));
   Session session(dir.File(""));
-  EXPECT_TRUE(session.SaveProfileFile().empty());  // before start-up: nothing
+  EXPECT_TRUE(session.SaveProfileFile().Messages.empty());  // before start-up: nothing
   StartWindow(session, true);
   // Nothing changed yet: the file is not touched (a removed file stays removed).
   std::filesystem::remove(path);
-  EXPECT_TRUE(session.SaveProfileFile().empty());
+  EXPECT_TRUE(session.SaveProfileFile().Messages.empty());
   EXPECT_FALSE(std::filesystem::exists(path));
   (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
-  EXPECT_TRUE(session.SaveProfileFile().empty());
+  EXPECT_TRUE(session.SaveProfileFile().Messages.empty());
   ProfileParse saved = ParseProfileFile(ReadBytes(path));
   ASSERT_EQ(saved.Status, ProfileFileStatus::Loaded);
   EXPECT_EQ(saved.List.Profiles[0].OnBlocks[BlockIndexOfClassName("AKs")].ComboCount, 4);
@@ -275,8 +275,35 @@ TEST(SessionSave, TheProfileFileIsWrittenWhenTheProfilesChangedAndNotAfterTheClo
   EXPECT_TRUE(session.SaveAtClose({}).empty());
   (void)session.BlockMouseUp(BlockIndexOfClassName("KK"), LeftButton, 0, {});
   std::filesystem::remove(path);
-  EXPECT_TRUE(session.SaveProfileFile().empty());
+  EXPECT_TRUE(session.SaveProfileFile().Messages.empty());
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(SessionSave, WhatAnotherProgramAddedMeanwhileIsKeptAndShown) {
+  TempFolder dir;
+  const std::string path = dir.File("Player_Profiles.ini");
+  WriteBytes(path, ProfileFile("Villain", "AA"));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  // The command line adds a profile while the window is open.
+  ProfileList other;
+  ASSERT_EQ(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
+  AddProfile(other, "Zed");
+  ASSERT_FALSE(SaveProfiles(other, path));
+
+  (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
+  const ProfileSave saved = session.SaveProfileFile();
+  ASSERT_EQ(saved.Messages.size(), 1u);  // one message says what was kept
+  EXPECT_NE(saved.Messages[0].find("Zed"), std::string::npos) << saved.Messages[0];
+  ASSERT_TRUE(saved.Selector && saved.Selector->List);
+  EXPECT_EQ(saved.Selector->List->Names, (std::vector<std::string>{"Villain", "Zed"}));
+  EXPECT_EQ(saved.Selector->SelectorText, "Villain");
+  EXPECT_EQ(session.CurrentProfile(), 0);
+  const ProfileParse onDisk = ParseProfileFile(ReadBytes(path));
+  ASSERT_EQ(onDisk.Status, ProfileFileStatus::Loaded);
+  ASSERT_EQ(onDisk.List.ProfileCount(), 2);
+  EXPECT_EQ(onDisk.List.Profiles[0].OnBlocks[BlockIndexOfClassName("AKs")].ComboCount, 4);
+  EXPECT_EQ(onDisk.List.Profiles[1].Name, "Zed");
 }
 
 struct CheckCase {
