@@ -102,14 +102,14 @@ std::string OneLine(std::string_view line) {
   std::string out;
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t n = SequenceLength(line, at);
-    if (out.size() + n > MaxLineBytes - 3) return out + "...";  // the whole line within the limit
-    if (n == 0 || ActsOnTerminal(CodePoint(line.substr(at, n)))) {
+    const bool replaced = n == 0 || ActsOnTerminal(CodePoint(line.substr(at, n)));
+    // The whole line, "..." included, stays within the limit.
+    if (out.size() + (replaced ? 1 : n) > MaxLineBytes - 3) return out + "...";
+    if (replaced)
       out += '?';
-      at += n == 0 ? 1 : n;
-    } else {
+    else
       out += line.substr(at, n);
-      at += n;
-    }
+    at += n == 0 ? 1 : n;
   }
   return out;
 }

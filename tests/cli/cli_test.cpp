@@ -154,6 +154,17 @@ TEST(StrayBytes, AreNeverABoard) {
   }
 }
 
+// A message that quotes input without cutting it (a --keep row name) is still one line of at
+// most 1000 bytes after the program's name, with nothing a terminal would act on.
+TEST(ErrorLines, StayShortWhateverTheyQuote) {
+  const RunResult r = RunCli({"cook", "--board", Board, "--range", "QQ+", "--keep",
+                              "Ac" + std::string(20, '\x14') + std::string(1500, '\xff')});
+  EXPECT_EQ(r.Status, 2);
+  EXPECT_EQ(LineCount(r.Err), 1);
+  EXPECT_LE(r.Err.size(), std::string("davud-varnok-cli: \n").size() + 1000);
+  EXPECT_EQ(r.Err.find_first_of(std::string("\x14\xff", 2)), std::string::npos);
+}
+
 TEST(Help, EveryCommandHasOne) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--help"},
