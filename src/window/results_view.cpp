@@ -23,6 +23,8 @@ constexpr int KeyRole = Qt::UserRole;
 class ResultItem : public QTreeWidgetItem {
  public:
   std::string Key;
+  ResultNodeKind Kind = ResultNodeKind::Row;
+  int Row = -1;                        // the catalogue row the node belongs to
   std::optional<EquityFigure> Figure;  // the equity column; none: an empty cell
 
   QVariant data(int column, int role) const override {
@@ -72,6 +74,8 @@ void ResultsView::ShowResults(const ResultsTree& tree) {
     if (!node.ParentKey.empty()) parent = itemByKey(node.ParentKey);
     auto* item = new ResultItem();
     item->Key = node.Key;
+    item->Kind = node.Kind;
+    item->Row = node.Row;
     item->setText(0, ToQString(node.Text));
     item->setData(0, KeyRole, ToQString(node.Key));
     if (tree.UsesImageList && !node.PictureKey.empty())
@@ -107,10 +111,7 @@ void ResultsView::ShowFigures(const std::vector<EquityFigure>& figures) {
   for (std::size_t i = 0; i < order_.size() && i < figures.size(); ++i) {
     auto* item = static_cast<ResultItem*>(order_[i]);
     const EquityFigure& f = figures[i];
-    ResultNode node;
-    node.Key = item->Key;
-    const int row = NodeRow(node);
-    const bool categoryRow = row >= 0 && item->Key == "k" + std::to_string(row);
+    const bool categoryRow = item->Kind == ResultNodeKind::Row && item->Row >= 0;
     if (categoryRow && !item->text(0).isEmpty()) {
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(0, Qt::Unchecked);
@@ -131,9 +132,7 @@ std::vector<int> ResultsView::tickedRows() const {
   for (const QTreeWidgetItem* item : order_) {
     if (!item->data(0, Qt::CheckStateRole).isValid() || item->checkState(0) != Qt::Checked)
       continue;
-    ResultNode node;
-    node.Key = keyOf(item);
-    if (const int row = NodeRow(node); row >= 0) rows.push_back(row);
+    if (const int row = static_cast<const ResultItem*>(item)->Row; row >= 0) rows.push_back(row);
   }
   return rows;
 }

@@ -113,9 +113,9 @@ TEST(CategoryEquity, EveryRowIsTheSumOfItsHoldingsAndTheRootIsCalcEquity) {
           for (const Holding& h : NodeHoldings(c.tree, c.catalogue, simplified, i))
             oneByOne.Add(h, o);
           ExpectFigure(nodes[i], o, c.board.Stage, mode, where + " " + c.tree.Nodes[i].Key);
-          if (const int row = NodeRow(c.tree.Nodes[i]);
-              c.tree.Nodes[i].Key == "k" + std::to_string(row)) {
-            EXPECT_EQ(nodes[i], rows[row]) << where;
+          if (const ResultNode& n = c.tree.Nodes[i]; n.Kind == ResultNodeKind::Row && n.Row >= 0) {
+            EXPECT_EQ(NodeRow(n), n.Row) << where;
+            EXPECT_EQ(nodes[i], rows[n.Row]) << where;
           }
         }
       }
