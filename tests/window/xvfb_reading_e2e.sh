@@ -12,46 +12,8 @@ set -uo pipefail
 app=$1
 cli=$2
 
-skip() {
-  echo "SKIPPED: $*: the end-to-end window test needs Xvfb, openbox and xdotool" >&2
-  exit 77
-}
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/app.log" ] && sed 's/^/  window: /' "$work/app.log" >&2
-  exit 1
-}
-
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-display=$(timeout 10 head -n 1 "$work/display") || skip "Xvfb did not start"
-[ -n "$display" ] || skip "Xvfb did not start"
-export DISPLAY=":$display"
-
-mkdir -p "$work/home" && chmod 700 "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home" XDG_CACHE_HOME="$work/home" openbox \
-  >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xdotool get_desktop >/dev/null 2>&1 && break
-  sleep 0.05
-done
-xdotool get_desktop >/dev/null 2>&1 || skip "openbox did not start"
+source "$(dirname "$0")/xvfb_session.sh"
+start_x_session
 
 # One profile with a range of draws and made hands, the hand and the flop in the preferences.
 mkdir -p "$work/data"
@@ -60,14 +22,7 @@ mkdir -p "$work/data"
 printf 'mnuHideEmptyCats|True\r\n\r\ntxtMyHand|AsAd\r\n\r\ntxtBoard|8h7h2c\r\n\r\n' \
   >"$work/data/MyPrefs.ini"
 
-export XDG_RUNTIME_DIR="$work/home"
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 "$app" --data-dir "$work/data" >"$work/app.log" 2>&1 &
-app_pid=$!
-pids+=($app_pid)
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Davud Varnok$' | head -n 1)
-[ -n "$window" ] || fail "the main window did not appear"
-xdotool windowactivate --sync "$window" || fail "the main window could not be activated"
+start_window
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" && sleep 0.2; }
 click 268 52 # Cook (cmdCheckPossibleHands)
@@ -97,14 +52,7 @@ xdotool mousemove --window "$dialog" "$cell_x" "$cell_y" click 1
 sleep 0.3
 xdotool search --onlyvisible --name '^Next Card$' >/dev/null 2>&1 && fail "the table stayed open"
 
-xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the window did not close on the window manager's request"
-wait "$app_pid" || fail "the window program ended with status $?"
+close_window
 
 villain=$("$cli" profiles show Villain --data-dir "$work/data")
 grep -qx 'On: T9s,65s,AhKh,KhQh' <<<"$villain" ||
