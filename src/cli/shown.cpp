@@ -92,7 +92,12 @@ std::string Escaped(std::string_view text, std::size_t maxCharacters) {
   return out;
 }
 
-std::string Shown(std::string_view word) { return "'" + Escaped(word, MaxShownCharacters) + "'"; }
+std::string Shown(std::string_view word) {
+  std::string shown(1, '\'');
+  shown += Escaped(word, MaxShownCharacters);
+  shown += '\'';
+  return shown;
+}
 
 std::string ShownPath(std::string_view path) { return Escaped(path, MaxShownPathCharacters); }
 

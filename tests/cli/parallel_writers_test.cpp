@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_runner.h"
@@ -20,6 +21,13 @@ struct Writer {
   std::string Range;  // in the canonical form the program writes back
 };
 
+// "A" + std::to_string(n), written so that GCC 12 sees no overlapping copy in it.
+std::string Numbered(std::string_view prefix, int n) {
+  std::string text(prefix);
+  text += std::to_string(n);
+  return text;
+}
+
 TEST(ParallelWriters, EveryProfileOfEveryWriterIsThereAndEveryReportIsTrue) {
   const TempDir dir("parallel");
   const std::string file = (dir.Path() / "Player_Profiles.ini").string();
@@ -32,8 +40,8 @@ TEST(ParallelWriters, EveryProfileOfEveryWriterIsThereAndEveryReportIsTrue) {
     // rounds (creations), the same names again later (updates), and one profile that a third
     // writer updates every round.
     const std::vector<Writer> writers = {
-        {"A" + std::to_string(round % 12), ranges[round % 5]},
-        {"Bee with a longer name " + std::to_string(round % 12), ranges[(round + 2) % 5]},
+        {Numbered("A", round % 12), ranges[round % 5]},
+        {Numbered("Bee with a longer name ", round % 12), ranges[(round + 2) % 5]},
         {"Shared", ranges[(round + 4) % 5]},
     };
     std::vector<std::unique_ptr<RunningCli>> running;
@@ -41,7 +49,7 @@ TEST(ParallelWriters, EveryProfileOfEveryWriterIsThereAndEveryReportIsTrue) {
       running.push_back(std::make_unique<RunningCli>(
           std::vector<std::string>{"profiles", "import", writers[w].Name, "--range",
                                    writers[w].Range, "--data-dir", dir.Str()},
-          dir.Path(), "w" + std::to_string(w)));
+          dir.Path(), Numbered("w", static_cast<int>(w))));
     for (std::size_t w = 0; w < writers.size(); ++w) {
       const Writer& writer = writers[w];
       const RunResult r = running[w]->Finish();
