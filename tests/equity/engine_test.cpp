@@ -8,6 +8,7 @@
 #include "cards/card_input.h"
 #include "classic_cases.h"
 #include "eval/exact_eval.h"
+#include "random_spots.h"
 #include "slow_eval.h"
 #include "test_cards.h"
 
@@ -227,16 +228,8 @@ TEST(Engine, ClassicCountsMatchShowdownsOneByOneOnRandomSpots) {
   auto uniform = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   for (int trial = 0; trial < 36; ++trial) {
     // Cards of one suit come often, so flushes of every kind turn up.
-    const int suit = uniform(4);
-    std::array<bool, 52> used{};
-    auto deal = [&](int percentOfSuit) {
-      int card;
-      do {
-        card = uniform(100) < percentOfSuit ? suit * 13 + uniform(13) : uniform(52);
-      } while (used[static_cast<std::size_t>(card)]);
-      used[static_cast<std::size_t>(card)] = true;
-      return CardValue{card % 13 + 2, card / 13};
-    };
+    test::SuitHeavyDealer dealer(rng);
+    auto deal = [&](int percentOfSuit) { return dealer.Deal(percentOfSuit); };
     const CardValue m1 = deal(40), m2 = deal(40);
     const Holding me{true, m1.Rank, m1.Suit, m2.Rank, m2.Suit};
     Board board;

@@ -13,6 +13,7 @@
 
 #include "equity/engine.h"
 #include "eval/exact_eval.h"
+#include "random_spots.h"
 
 namespace dv {
 namespace {
@@ -65,16 +66,8 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
   std::mt19937 rng(1407);
   auto uniform = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   for (int trial = 0; trial < 30; ++trial) {
-    const int suit = uniform(4);
-    std::array<bool, 52> used{};
-    auto deal = [&](int percentOfSuit) {
-      int card;
-      do {
-        card = uniform(100) < percentOfSuit ? suit * 13 + uniform(13) : uniform(52);
-      } while (used[static_cast<std::size_t>(card)]);
-      used[static_cast<std::size_t>(card)] = true;
-      return CardValue{card % 13 + 2, card / 13};
-    };
+    test::SuitHeavyDealer dealer(rng);
+    auto deal = [&](int percentOfSuit) { return dealer.Deal(percentOfSuit); };
     const CardValue m1 = deal(40), m2 = deal(40);
     const Holding me{true, m1.Rank, m1.Suit, m2.Rank, m2.Suit};
     Board board;
