@@ -8,29 +8,15 @@
 #include "cook/categorise.h"
 #include "cook/results_tree.h"
 #include "cook/showdown_marks.h"
+#include "full_range_spot.h"
 
 namespace dv {
 namespace {
 
-struct FullRangeFlop {
-  FullRangeFlop() {
-    InitProfileBlocks(profile);
-    for (int i = 0; i < BlockCount; ++i)
-      FillBlock(profile.OnBlocks[i], BlockClass(i) == ClassSuited);
-    std::string text = "AhKd";
-    (void)ParseHolding(text, myHand);
-    (void)ParseBoard("Tc8h3s", board);
-    list = ExpandRange(profile);
-    RemoveDeadHoldings(list, myHand, board);
-  }
-  PlayerProfile profile;
-  Holding myHand;
-  Board board;
-  HoldingList list;
-};
+using FullRangeFlop = bench::FullRangeSpot;
 
 const FullRangeFlop& Fixture() {
-  static const FullRangeFlop f;
+  static const FullRangeFlop f("AhKd", "Tc8h3s");
   return f;
 }
 

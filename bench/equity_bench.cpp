@@ -8,21 +8,13 @@
 #include "equity/engine.h"
 #include "equity/preflop.h"
 #include "eval/exact_eval.h"
+#include "full_range_spot.h"
 
 namespace {
 
 dv::Holding Hand() { return {true, 14, 0, 13, 1}; }  // AcKd
 
-dv::HoldingList FullRange(const dv::Holding& hand, const dv::Board& board) {
-  dv::HoldingList l;
-  for (int a = 0; a < 52; ++a)
-    for (int b = 0; b < 52; ++b) {
-      if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
-      l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
-    }
-  dv::RemoveDeadHoldings(l, hand, board);
-  return l;
-}
+using dv::bench::FullRange;
 
 dv::Board MakeBoard(const char* text) {
   dv::Board b;

@@ -8,31 +8,17 @@
 #include "cook/categorise.h"
 #include "cook/results_tree.h"
 #include "equity/engine.h"
+#include "full_range_spot.h"
 #include "reading/category_equity.h"
 #include "reading/next_card.h"
 
 namespace dv {
 namespace {
 
-struct FullRangeFlop {
-  FullRangeFlop() {
-    InitProfileBlocks(profile);
-    for (int i = 0; i < BlockCount; ++i)
-      FillBlock(profile.OnBlocks[i], BlockClass(i) == ClassSuited);
-    std::string text = "AcKd";
-    (void)ParseHolding(text, myHand);
-    (void)ParseBoard("Tc8h3s", board);
-    list = ExpandRange(profile);
-    RemoveDeadHoldings(list, myHand, board);
-  }
-  PlayerProfile profile;
-  Holding myHand;
-  Board board;
-  HoldingList list;
-};
+using FullRangeFlop = bench::FullRangeSpot;
 
 const FullRangeFlop& Fixture() {
-  static const FullRangeFlop f;
+  static const FullRangeFlop f("AcKd", "Tc8h3s");
   return f;
 }
 
