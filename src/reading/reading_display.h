@@ -27,7 +27,7 @@ inline constexpr std::string_view EquityColumnCaption = "My Equity";
 
 // The grid with "Colour Grid by My Equity" on: every block of the range with a live
 // combination takes the colour of the user's equity against those combinations; the others
-// keep the colours given (the design's).
+// keep the colours given (the grid's own).
 [[nodiscard]] std::array<ColourValue, BlockCount> EquityBlockColours(
     const std::array<ColourValue, BlockCount>& colours,
     const std::array<EquityFigure, BlockCount>& figures);

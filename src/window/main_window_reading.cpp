@@ -72,7 +72,7 @@ void MainWindow::showReadingAfterEquity() {
 }
 
 void MainWindow::paintGridEquity() {
-  // Off, or nothing to paint from: the design's colours and tooltips.
+  // Off, or nothing to paint from: the grid's own colours and tooltips.
   const auto& base = session_.Editor().BlockColours();
   for (int i = 0; i < BlockCount; ++i) PFHand[i]->setBackColour(ToQColor(base[i]));
   const RangeEditor& editor = session_.Editor();

@@ -192,7 +192,7 @@ TEST(CategoryEquity, ClipboardGainsOneFieldPerNodeLine) {
   const HoldingLookup lookup(c.list);
   const auto figures = NodeFigures(c.tree, c.catalogue, lookup, c.results);
   const std::string text = ClipboardWithFigures(c.tree, figures, c.board.Stage);
-  // Without the fields the text is the design's own, line for line.
+  // Without the fields the text is the plain export, line for line.
   std::string stripped;
   std::size_t pos = 0, lines = 0, fields = 0;
   while (pos < text.size()) {

@@ -379,7 +379,7 @@ class EditTest : public QObject {
     QCOMPARE(Current(*w).SeenBlocks[Index("33")].ComboCount, 6);
     QCOMPARE(Current(*w).OnBlocks[Index("33")].ComboCount, 0);
 
-    // A press and release without a move is the click of the design, modifiers and all.
+    // A press and release without a move is a plain click, modifiers and all.
     ClickBlock(*w, "T9s", Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(Current(*w).OnBlocks[Index("AT")].ComboCount, 12);
   }

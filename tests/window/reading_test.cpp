@@ -181,7 +181,7 @@ class ReadingTest : public QObject {
     tv->resize(tv->width(), 700);
     SaveShot(tv, "tree_equity.png");
 
-    // Off: the design's tree and export, byte for byte.
+    // Off: the plain tree and export, byte for byte.
     Find<QAction>(*w, "mnuShowCategoryEquity")->trigger();
     Click(*w, "cmdCheckPossibleHands");
     QCOMPARE(tv->columnCount(), 1);
@@ -274,7 +274,7 @@ class ReadingTest : public QObject {
     QCOMPARE(histogram->toolTip(),
              QString::fromStdString(HistogramText(BuildEquityHistogram(m.list, m.results))));
 
-    // Off restores the design's colours at once; on again paints them again.
+    // Off restores the grid's own colours at once; on again paints them again.
     Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
     for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), design[i]);
     Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
@@ -291,7 +291,7 @@ class ReadingTest : public QObject {
     QCOMPARE(picture->toolTip(), QString::fromStdString(FigureText(askh)));
     SaveShot(w.get(), "grid_equity.png");
 
-    // A click that changes the range (22 joins it) leaves the figures behind: the design's
+    // A click that changes the range (22 joins it) leaves the figures behind: the grid's own
     // colours return.
     QTest::mouseClick(w->block(168), Qt::LeftButton, {}, w->block(168)->rect().center());
     std::array<QColor, BlockCount> after;
