@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/utf8.h"
+
 namespace dv {
 
 namespace {
@@ -10,23 +12,8 @@ namespace {
 // or overlong sequence, a byte no UTF-8 text holds) is a character of its own, so no byte is
 // ever counted away and a text of stray bytes is never taken for an empty one.
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) {
-    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
-  };
-  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-    return byte(k) >= lo && byte(k) <= hi;
-  };
-  const unsigned lead = byte(0);
-  if (lead >= 0xC2 && lead <= 0xDF) return cont(1) ? 2 : 1;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
-    return cont(1, lo, hi) && cont(2) ? 3 : 1;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
-    return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 1;
-  }
-  return 1;
+  const std::size_t n = Utf8SequenceLength(text, at);
+  return n == 0 ? 1 : n;
 }
 
 std::size_t CharacterCount(std::string_view text) {

@@ -1,31 +1,12 @@
 #include <string>
 #include <string_view>
 
+#include "cards/utf8.h"
 #include "cli/command.h"
 
 namespace dv::cli {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at text[at], or 0 when the byte starts none.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) {
-    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
-  };
-  const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-    return byte(k) >= lo && byte(k) <= hi;
-  };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return cont(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF)
-    return cont(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) && cont(2) ? 3 : 0;
-  if (lead >= 0xF0 && lead <= 0xF4)
-    return cont(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) && cont(2) && cont(3)
-               ? 4
-               : 0;
-  return 0;
-}
 
 char32_t CodePoint(std::string_view s) {
   const auto b = [&](std::size_t k) {
@@ -65,7 +46,7 @@ std::string Escaped(std::string_view text, std::size_t maxCharacters) {
   std::size_t shown = 0;
   for (std::size_t at = 0; at < text.size(); ++shown) {
     if (shown == maxCharacters) return out + "...";
-    const std::size_t n = SequenceLength(text, at);
+    const std::size_t n = Utf8SequenceLength(text, at);
     if (n == 0) {  // a byte no UTF-8 text holds here
       out += "\\x" + Hex(static_cast<unsigned char>(text[at]), 2);
       ++at;
@@ -106,7 +87,7 @@ std::string OneLine(std::string_view line) {
   // a library hands over (a system's error text, say), so it only replaces and cuts.
   std::string out;
   for (std::size_t at = 0; at < line.size();) {
-    const std::size_t n = SequenceLength(line, at);
+    const std::size_t n = Utf8SequenceLength(line, at);
     const bool replaced = n == 0 || ActsOnTerminal(CodePoint(line.substr(at, n)));
     // The whole line, "..." included, stays within the limit.
     if (out.size() + (replaced ? 1 : n) > MaxLineBytes - 3) return out + "...";

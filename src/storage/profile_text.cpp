@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cards/utf8.h"
 #include "range/notation.h"
 #include "range/range_size.h"
 #include "storage/cp1252.h"
@@ -28,38 +29,11 @@ int CharacterCount(std::string_view s) {
   return n;
 }
 
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
-// U+10FFFF.
 bool IsUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto ch = static_cast<unsigned char>(s[i]);
-    int extra;
-    unsigned cp;
-    if (ch < 0x80) {
-      ++i;
-      continue;
-    } else if ((ch & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = ch & 0x1F;
-    } else if ((ch & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = ch & 0x0F;
-    } else if ((ch & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = ch & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;  // cut short
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(s[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    constexpr unsigned Smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < Smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += 1 + extra;
+  for (std::size_t at = 0; at < s.size();) {
+    const std::size_t n = Utf8SequenceLength(s, at);
+    if (n == 0) return false;
+    at += n;
   }
   return true;
 }
