@@ -19,6 +19,16 @@ int BlockClass(int index) {
   return row == col ? ClassPair : (col > row ? ClassSuited : ClassOffsuit);
 }
 
+std::string BlockCaption(int index) {
+  std::string s;
+  s += RankChars[BlockRank1(index) - 1];
+  s += RankChars[BlockRank2(index) - 1];
+  const int cls = BlockClass(index);
+  if (cls == ClassSuited) s += 's';
+  if (cls == ClassOffsuit) s += 'o';
+  return s;
+}
+
 RangeBlocks EmptyRangeBlocks() {
   RangeBlocks blocks{};
   for (int i = 0; i < BlockCount; ++i) {

@@ -65,6 +65,8 @@ void InitProfileBlocks(PlayerProfile& profile);
 [[nodiscard]] int BlockRank2(int index);
 // The grid class (22, 11, 12) of block i.
 [[nodiscard]] int BlockClass(int index);
+// Block i's caption as the grid shows it, for labels and tooltips: "AA", "AKs", "AKo".
+[[nodiscard]] std::string BlockCaption(int index);
 
 // Empties the block (the entries stay as they are).
 void ClearBlock(RangeBlock& block);

@@ -30,15 +30,6 @@ std::vector<KnownCard> CardsOf(const KnownCards& known) {
   return out;
 }
 
-std::string BlockCaption(int index) {
-  std::string s;
-  s += RankChars[BlockRank1(index) - 1];
-  s += RankChars[BlockRank2(index) - 1];
-  if (BlockClass(index) == ClassSuited) s += 's';
-  if (BlockClass(index) == ClassOffsuit) s += 'o';
-  return s;
-}
-
 }  // namespace
 
 KnownCards ReadKnownCards(std::string_view handText, std::string_view boardText) {

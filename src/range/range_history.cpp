@@ -6,21 +6,6 @@
 
 namespace dv {
 
-namespace {
-
-// The block's caption as the grid shows it: "AA", "AKs", "AKo".
-std::string BlockCaption(int index) {
-  std::string s;
-  s += RankChars[BlockRank1(index) - 1];
-  s += RankChars[BlockRank2(index) - 1];
-  const int cls = BlockClass(index);
-  if (cls == ClassSuited) s += 's';
-  if (cls == ClassOffsuit) s += 'o';
-  return s;
-}
-
-}  // namespace
-
 std::string BlockClickLabel(int index, int button, int shift) {
   if (index < 0 || index >= BlockCount) return "Click";
   std::string prefix;
