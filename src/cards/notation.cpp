@@ -75,11 +75,8 @@ std::string HoldingText(const Holding& holding) {
 
 bool IsValidBoard(const Board& board) {
   if (board.Stage < 0 || board.Stage > 3) return false;
-  const int cards = board.Stage == 0 ? 0 : board.Stage + 2;
-  for (int k = 0; k < cards; ++k) {
-    const CardValue& c = board.Cards[k];
+  for (const CardValue& c : StageCards(board))
     if (c.Rank < 2 || c.Rank > 14 || c.Suit < 0 || c.Suit > 3) return false;
-  }
   return true;
 }
 

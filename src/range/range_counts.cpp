@@ -22,11 +22,8 @@ std::vector<KnownCard> CardsOf(const KnownCards& known) {
   const Holding& h = known.Hand;
   if (RealCard(h.Rank1, h.Suit1)) out.push_back({{h.Rank1, h.Suit1}, false});
   if (RealCard(h.Rank2, h.Suit2)) out.push_back({{h.Rank2, h.Suit2}, false});
-  const int cards = known.Board.Stage <= 0 ? 0 : known.Board.Stage + 2;
-  for (int k = 0; k < cards && k < 5; ++k) {
-    const CardValue& c = known.Board.Cards[k];
+  for (const CardValue& c : StageCards(known.Board))
     if (RealCard(c.Rank, c.Suit)) out.push_back({c, true});
-  }
   return out;
 }
 
