@@ -1,6 +1,7 @@
 #include "range/range_history.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "range/range_editor.h"
 
@@ -62,30 +63,34 @@ bool RangeHistory::End(int profileIndex, const PlayerProfile& profile, std::stri
   return true;
 }
 
+namespace {
+
+// Takes the latest step off from, puts the profile's ranges and range text as they were before
+// it (undoing) or after it (redoing), and keeps the step on to for the way back.
+template <class From, class To>
+bool ReplayStep(From& from, To& to, PlayerProfile& profile, bool before) {
+  if (from.empty()) return false;
+  auto step = std::move(from.back());
+  from.pop_back();
+  for (const auto& c : step.Changes)
+    (c.Seen ? profile.SeenBlocks : profile.OnBlocks)[c.Index] = before ? c.Before : c.After;
+  profile.RangeText = before ? step.TextBefore : step.TextAfter;
+  to.push_back(std::move(step));
+  return true;
+}
+
+}  // namespace
+
 bool RangeHistory::Undo(int profileIndex, PlayerProfile& profile) {
   depth_ = 0;
   const auto it = stacks_.find(profileIndex);
-  if (it == stacks_.end() || it->second.Done.empty()) return false;
-  Step step = std::move(it->second.Done.back());
-  it->second.Done.pop_back();
-  for (const BlockChange& c : step.Changes)
-    (c.Seen ? profile.SeenBlocks : profile.OnBlocks)[c.Index] = c.Before;
-  profile.RangeText = step.TextBefore;
-  it->second.Undone.push_back(std::move(step));
-  return true;
+  return it != stacks_.end() && ReplayStep(it->second.Done, it->second.Undone, profile, true);
 }
 
 bool RangeHistory::Redo(int profileIndex, PlayerProfile& profile) {
   depth_ = 0;
   const auto it = stacks_.find(profileIndex);
-  if (it == stacks_.end() || it->second.Undone.empty()) return false;
-  Step step = std::move(it->second.Undone.back());
-  it->second.Undone.pop_back();
-  for (const BlockChange& c : step.Changes)
-    (c.Seen ? profile.SeenBlocks : profile.OnBlocks)[c.Index] = c.After;
-  profile.RangeText = step.TextAfter;
-  it->second.Done.push_back(std::move(step));
-  return true;
+  return it != stacks_.end() && ReplayStep(it->second.Undone, it->second.Done, profile, false);
 }
 
 std::optional<std::string> RangeHistory::UndoLabel(int profileIndex) const {
