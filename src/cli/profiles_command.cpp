@@ -8,7 +8,6 @@
 #include "cli/inputs.h"
 #include "range/notation.h"
 #include "range/range_size.h"
-#include "session/player_selector.h"
 #include "storage/cp1252.h"
 #include "storage/data_folder.h"
 #include "storage/file_io.h"

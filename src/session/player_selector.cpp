@@ -39,18 +39,6 @@ std::string DeleteQuestion(std::string_view name) {
          "\" and both its ranges? This cannot be undone.";
 }
 
-bool NameHasControlCharacter(std::string_view utf8Name) {
-  for (std::size_t i = 0; i < utf8Name.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8Name[i]);
-    if (c < 0x20 || c == 0x7F) return true;
-    // The C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
-    if (c == 0xC2 && i + 1 < utf8Name.size() &&
-        (static_cast<unsigned char>(utf8Name[i + 1]) & 0xE0) == 0x80)
-      return true;
-  }
-  return false;
-}
-
 SelectorList FillPlayerSelector(const ProfileList& list, std::string_view name) {
   SelectorList entries;
   int sel = 0;

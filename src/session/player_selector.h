@@ -31,9 +31,7 @@ inline constexpr int MaxProfileNameLength = 40;
 // Why Save refuses a name, as the user is told.
 [[nodiscard]] std::string NameNotStorableMessage(std::string_view name);
 [[nodiscard]] std::string NameTooLongMessage(std::string_view name);
-// A name with a line break would show as two in every list; no control character (C0, DEL,
-// C1) belongs in one.
-[[nodiscard]] bool NameHasControlCharacter(std::string_view utf8Name);
+// Refused when NameHasControlCharacter (storage/profile_file.h):
 inline constexpr std::string_view NameControlCharacterMessage =
     "A player profile name cannot hold a line break, a tab or another control character.";
 

@@ -161,6 +161,18 @@ int FirstProfile(ProfileList& list) {
   return AddProfile(list, GenericProfileName);
 }
 
+bool NameHasControlCharacter(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // The C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
+    if (c == 0xC2 && i + 1 < name.size() &&
+        (static_cast<unsigned char>(name[i + 1]) & 0xE0) == 0x80)
+      return true;
+  }
+  return false;
+}
+
 bool WriteCountedString(std::string_view text, std::string& file) {
   const std::optional<std::string> bytes = Utf8ToCp1252(text);
   if (!bytes || bytes->size() > static_cast<std::size_t>(INT32_MAX)) return false;

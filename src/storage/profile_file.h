@@ -67,6 +67,10 @@ int AddProfile(ProfileList& list, std::string_view name);
 // The index of the first profile with a name; when there is none, AddProfile("Generic").
 int FirstProfile(ProfileList& list);
 
+// A name with a line break would show as two in every list, and as two lines of a profiles
+// text; no control character (C0, DEL, C1) belongs in a profile name. name is UTF-8.
+[[nodiscard]] bool NameHasControlCharacter(std::string_view name);
+
 // The counted string of the file: Long byte count, then the Windows-1252 bytes, appended to
 // file. text is UTF-8; false (and nothing appended) when it cannot be stored in Windows-1252.
 [[nodiscard]] bool WriteCountedString(std::string_view text, std::string& file);

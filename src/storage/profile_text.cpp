@@ -38,19 +38,6 @@ bool IsUtf8(std::string_view s) {
   return true;
 }
 
-bool HasControlCharacter(std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto ch = static_cast<unsigned char>(utf8[i]);
-    if (ch < 0x20 || ch == 0x7F) return true;
-    // C1 controls U+0080..U+009F are C2 80..C2 9F in UTF-8.
-    if (ch == 0xC2 && i + 1 < utf8.size()) {
-      const auto next = static_cast<unsigned char>(utf8[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
-}
-
 // The range of one part of a line, with the parser's error position counted in the line: the
 // part is read behind as many blanks as the line has bytes before it.
 RangeParse ParsePart(std::string_view line, std::size_t begin, std::size_t end) {
@@ -107,7 +94,8 @@ ProfilesTextParse ParseProfilesText(std::string_view text, int maxNameLength) {
     entry.Line = lineNumber;
     entry.Name = std::string(Trim(line.substr(0, colon)));
     if (entry.Name.empty()) return fail("the profile name is empty");
-    if (HasControlCharacter(entry.Name)) return fail("the profile name holds a control character");
+    if (NameHasControlCharacter(entry.Name))
+      return fail("the profile name holds a control character");
     if (!FitsCp1252(entry.Name))
       return fail("profile name '" + entry.Name + "' cannot be stored in the profile file");
     if (CharacterCount(entry.Name) > maxNameLength)
