@@ -103,13 +103,6 @@ std::optional<LoadedProfiles> Load(const std::string& path, std::string& error) 
   return std::nullopt;
 }
 
-// The first profile of this exact name, as the player selector finds it; -1 when none.
-int FindProfile(const ProfileList& list, std::string_view name) {
-  for (int i = 0; i < list.ProfileCount(); ++i)
-    if (list.Profiles[i].Name == name) return i;
-  return -1;
-}
-
 std::string Trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -125,7 +118,7 @@ CommandResult List(const LoadedProfiles& loaded) {
 }
 
 CommandResult Show(const LoadedProfiles& loaded, const std::string& name) {
-  const int i = FindProfile(loaded.List, name);
+  const int i = ProfileIndexOf(loaded.List, name);
   if (i < 0) return Fail("no profile named " + Shown(name) + " in " + ShownPath(loaded.Path));
   const PlayerProfile& p = loaded.List.Profiles[i];
   return Done("Name: " + p.Name + "\nOn: " + WriteRange(p.OnBlocks) +
@@ -145,7 +138,7 @@ CommandResult Import(LoadedProfiles& loaded, const ParsedArgs& args, std::string
   const auto range = ReadRangeArg(args, error);
   if (!range) return Fail(error);
 
-  int i = FindProfile(loaded.List, name);
+  int i = ProfileIndexOf(loaded.List, name);
   const bool created = i < 0;
   if (created) i = AddProfile(loaded.List, name);
   PlayerProfile& p = loaded.List.Profiles[i];

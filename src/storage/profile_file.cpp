@@ -161,6 +161,12 @@ int FirstProfile(ProfileList& list) {
   return AddProfile(list, GenericProfileName);
 }
 
+int ProfileIndexOf(const ProfileList& list, std::string_view name) {
+  for (int i = 0; i < list.ProfileCount(); ++i)
+    if (list.Profiles[i].Name == name) return i;
+  return -1;
+}
+
 bool NameHasControlCharacter(std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);

@@ -8,9 +8,8 @@ namespace dv {
 namespace {
 
 const PlayerProfile* Find(const ProfileList& list, std::string_view name) {
-  for (const PlayerProfile& p : list.Profiles)
-    if (p.Name == name) return &p;
-  return nullptr;
+  const int i = ProfileIndexOf(list, name);
+  return i < 0 ? nullptr : &list.Profiles[i];
 }
 
 // Two profiles are the same when the file would hold the same bytes for them: every field is
@@ -65,12 +64,8 @@ ProfileMerge MergeProfilesOnSave(const ProfileList& loaded, const ProfileList& o
     if (d.Name.empty() || Find(onDisk, d.Name) != &d) continue;  // the first of a name counts
     const PlayerProfile* l = Find(loaded, d.Name);
     const bool fileChanged = !l || !SameAsSaved(*l, d);
-    PlayerProfile* w = nullptr;
-    for (PlayerProfile& p : m.List.Profiles)
-      if (p.Name == d.Name) {
-        w = &p;
-        break;
-      }
+    const int wi = ProfileIndexOf(m.List, d.Name);
+    PlayerProfile* w = wi < 0 ? nullptr : &m.List.Profiles[wi];
     if (!w) {
       // Not in the window: deleted there (kept deleted unless the file changed it since) or
       // never known there.

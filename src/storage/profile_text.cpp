@@ -122,9 +122,7 @@ ProfilesImport ImportProfileEntries(ProfileList& list,
                                     const std::vector<ProfileTextEntry>& entries) {
   ProfilesImport counts;
   for (const ProfileTextEntry& e : entries) {
-    int index = -1;
-    for (int i = 0; i < list.ProfileCount() && index < 0; ++i)
-      if (list.Profiles[i].Name == e.Name) index = i;
+    int index = ProfileIndexOf(list, e.Name);
     if (index < 0) {
       index = AddProfile(list, e.Name);
       ++counts.Created;
