@@ -14,6 +14,7 @@
 
 #include "range/blocks.h"
 #include "range/range_editor.h"
+#include "storage/profile_file.h"  // MaxProfileNameLength, NameHasControlCharacter
 
 namespace dv {
 
@@ -24,9 +25,6 @@ inline constexpr std::string_view PlayerSelectorPrompt =
     "Type new player name / Select existing player";
 // Text colour of cmbPlayer while its text names no profile.
 inline constexpr ColourValue UnknownPlayerColour = 0x0000FFu;
-
-// Longest profile name Save accepts, in characters; the box shows about this many.
-inline constexpr int MaxProfileNameLength = 40;
 
 // Why Save refuses a name, as the user is told.
 [[nodiscard]] std::string NameNotStorableMessage(std::string_view name);

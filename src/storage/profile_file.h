@@ -70,6 +70,10 @@ int FirstProfile(ProfileList& list);
 // The index of the first profile named exactly name, or -1 when none is.
 [[nodiscard]] int ProfileIndexOf(const ProfileList& list, std::string_view name);
 
+// Longest profile name, in characters, that Save and a profiles text import accept; the
+// player box shows about this many.
+inline constexpr int MaxProfileNameLength = 40;
+
 // A name with a line break would show as two in every list, and as two lines of a profiles
 // text; no control character (C0, DEL, C1) belongs in a profile name. name is UTF-8.
 [[nodiscard]] bool NameHasControlCharacter(std::string_view name);

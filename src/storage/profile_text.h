@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "range/blocks.h"
+#include "storage/profile_file.h"
 
 namespace dv {
 
@@ -47,7 +48,7 @@ struct ProfilesTextParse {
 // Windows-1252, longer than maxNameLength characters), a name given twice, a bad range, or
 // text that is not UTF-8.
 [[nodiscard]] ProfilesTextParse ParseProfilesText(std::string_view text,
-                                                  int maxNameLength = 40);  // as Save allows
+                                                  int maxNameLength = MaxProfileNameLength);
 
 struct ProfilesImport {
   int Created = 0;
