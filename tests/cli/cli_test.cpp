@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli_runner.h"
@@ -186,16 +187,19 @@ TEST(Help, EveryCommandHasOne) {
 
 // ---- profiles ------------------------------------------------------------------------------
 
+// "profiles ARGS --data-dir FOLDER".
+RunResult RunProfilesIn(const TempDir& folder, std::vector<std::string> args) {
+  args.insert(args.begin(), "profiles");
+  args.push_back("--data-dir");
+  args.push_back(folder.Str());
+  return RunCli(args);
+}
+
 class Profiles : public testing::Test {
  protected:
   TempDir dir_{"profiles"};
   std::string File() const { return (dir_.Path() / "Player_Profiles.ini").string(); }
-  RunResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "profiles");
-    args.push_back("--data-dir");
-    args.push_back(dir_.Str());
-    return RunCli(args);
-  }
+  RunResult Run(std::vector<std::string> args) { return RunProfilesIn(dir_, std::move(args)); }
 };
 
 TEST_F(Profiles, ImportCreatesThenReplacesAndTheWindowReadsIt) {
@@ -328,17 +332,11 @@ TEST_F(Profiles, ExportThenImportMovesEveryProfileBetweenFolders) {
 
   // Into another folder that already has one of the names: it is updated, the other created.
   TempDir other("profiles_other");
-  auto runOther = [&](std::vector<std::string> args) {
-    args.insert(args.begin(), "profiles");
-    args.push_back("--data-dir");
-    args.push_back(other.Str());
-    return RunCli(args);
-  };
-  ASSERT_EQ(runOther({"import", "Villain", "--range", "AA"}).Status, 0);
-  const RunResult in = runOther({"import", "--file", libraryFile});
+  ASSERT_EQ(RunProfilesIn(other, {"import", "Villain", "--range", "AA"}).Status, 0);
+  const RunResult in = RunProfilesIn(other, {"import", "--file", libraryFile});
   ASSERT_EQ(in.Status, 0) << in.Err;
   EXPECT_EQ(in.Out, "Imported 2 profiles from " + libraryFile + ": 1 created, 1 updated\n");
-  EXPECT_EQ(runOther({"export"}).Out, out.Out);
+  EXPECT_EQ(RunProfilesIn(other, {"export"}).Out, out.Out);
 }
 
 TEST_F(Profiles, AnImportFileWithABadLineImportsNothing) {
