@@ -1,7 +1,6 @@
 #include "reading/category_equity.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "equity/display.h"
 
@@ -23,33 +22,6 @@ void AddRow(const CategoryRow& row, std::vector<Holding>& out, std::array<bool, 
     seen[key] = true;
     out.push_back(h);
   }
-}
-
-// The numbers of a key "k<n>", "k<n>-<j>", "k<n>-<b>-<c>"; Count 0 for another shape.
-struct KeyParts {
-  std::array<int, 3> N{};
-  int Count = 0;
-};
-KeyParts KeyNumbers(std::string_view key) {
-  KeyParts parts;
-  if (key.size() < 2 || key[0] != 'k') return parts;
-  int v = 0;
-  bool digits = false;
-  for (std::size_t i = 1; i <= key.size(); ++i) {
-    const char c = i < key.size() ? key[i] : '-';
-    if (c >= '0' && c <= '9') {
-      if (v > 100000) return {};
-      v = v * 10 + (c - '0');
-      digits = true;
-    } else if (c == '-' && digits && parts.Count < 3) {
-      parts.N[static_cast<std::size_t>(parts.Count++)] = v;
-      v = 0;
-      digits = false;
-    } else {
-      return {};
-    }
-  }
-  return parts;
 }
 
 // The bucket of one entry from its exact share, not from the two-decimal figure, so 19.996%
@@ -199,31 +171,25 @@ std::array<EquityFigure, CategoryCount> CategoryFigures(const Catalogue& catalog
 }
 
 int NodeRow(const ResultNode& node) {
-  const KeyParts numbers = KeyNumbers(node.Key);
-  return numbers.Count == 0 || numbers.N[0] >= CategoryCount ? -1 : numbers.N[0];
+  return node.Row >= 0 && node.Row < CategoryCount ? node.Row : -1;
 }
 
 std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& catalogue,
-                                  bool simplified, std::size_t node) {
+                                  std::size_t node) {
   if (node >= tree.Nodes.size()) return {};
-  const KeyParts parts = KeyNumbers(tree.Nodes[node].Key);
-  const std::array<int, 3>& numbers = parts.N;
-  if (parts.Count == 0 || numbers[0] >= CategoryCount) return {};
-  const CategoryRow& row = catalogue.Categories[numbers[0]];
-  if (parts.Count == 1) return RowHoldings(catalogue, numbers[0]);
-  const int count = std::min(row.HandCount, static_cast<int>(row.Hands.size()));
-  if (!simplified) {
-    if (parts.Count != 2 || numbers[1] >= count) return {};
-    return {row.Hands[numbers[1]]};
+  const ResultNode& n = tree.Nodes[node];
+  switch (n.Kind) {
+    case ResultNodeKind::Row:
+      return RowHoldings(catalogue, NodeRow(n));
+    case ResultNodeKind::Holding:
+      return {n.Hand};
+    case ResultNodeKind::Group:
+      break;
   }
-  const std::vector<RangeBlock> groups = GroupHoldings(row.Hands, count);
-  if (numbers[1] >= static_cast<int>(groups.size())) return {};
-  const RangeBlock& g = groups[numbers[1]];
+  // A group: its combinations are the holding nodes right after it.
   std::vector<Holding> out;
-  for (int c = 0; c < g.ComboCount; ++c) {
-    if (parts.Count == 3 && c != numbers[2]) continue;
-    out.push_back({true, g.Rank1, g.Combos[c].Suit1, g.Rank2, g.Combos[c].Suit2});
-  }
+  for (std::size_t j = node + 1; j < tree.Nodes.size() && tree.Nodes[j].ParentKey == n.Key; ++j)
+    out.push_back(tree.Nodes[j].Hand);
   return out;
 }
 

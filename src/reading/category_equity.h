@@ -93,16 +93,15 @@ class FigureSum {
 
 // The holdings one node of the results tree stands for: a category node its row's (see
 // RowHoldings), a group its combinations, a holding itself. The catalogue must be the one the
-// tree was built from (after BuildResultsTree, which sorts the plain listing's rows), simplified
-// the "Simplify Output" it was built with.
+// tree was built from.
 [[nodiscard]] std::vector<Holding> NodeHoldings(const ResultsTree& tree, const Catalogue& catalogue,
-                                                bool simplified, std::size_t node);
+                                                std::size_t node);
 // Figures for every node of the tree, in node order (separators: an empty figure).
 [[nodiscard]] std::vector<EquityFigure> NodeFigures(const ResultsTree& tree,
                                                     const Catalogue& catalogue,
                                                     const HoldingLookup& lookup,
                                                     const HoldingResults& results);
-// The catalogue row a node belongs to (the n of "k<n>..."), -1 for a key of another shape.
+// The catalogue row a node belongs to, -1 for a node outside the catalogue.
 [[nodiscard]] int NodeRow(const ResultNode& node);
 
 // "you 71.2%" (one decimal as the equity labels show it), "you -" when nothing was counted.

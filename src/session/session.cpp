@@ -494,8 +494,7 @@ bool Session::ReadingWanted() const {
 
 std::vector<Holding> Session::NodeHoldingsOf(std::string_view key) const {
   for (std::size_t i = 0; i < results_.Nodes.size(); ++i)
-    if (results_.Nodes[i].Key == key)
-      return NodeHoldings(results_, catalogue_, prefs_.mnuSimplifyOutput, i);
+    if (results_.Nodes[i].Key == key) return NodeHoldings(results_, catalogue_, i);
   return {};
 }
 

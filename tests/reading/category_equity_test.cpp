@@ -110,8 +110,7 @@ TEST(CategoryEquity, EveryRowIsTheSumOfItsHoldingsAndTheRootIsCalcEquity) {
         ASSERT_EQ(nodes.size(), c.tree.Nodes.size());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
           Oracle o;
-          for (const Holding& h : NodeHoldings(c.tree, c.catalogue, simplified, i))
-            oneByOne.Add(h, o);
+          for (const Holding& h : NodeHoldings(c.tree, c.catalogue, i)) oneByOne.Add(h, o);
           ExpectFigure(nodes[i], o, c.board.Stage, mode, where + " " + c.tree.Nodes[i].Key);
           if (const ResultNode& n = c.tree.Nodes[i]; n.Kind == ResultNodeKind::Row && n.Row >= 0) {
             EXPECT_EQ(NodeRow(n), n.Row) << where;
