@@ -37,6 +37,28 @@ Holding SuitPictureHolding(int blockIndex, int k) {
   return {true, BlockRank1(blockIndex), k / 4, BlockRank2(blockIndex), k % 4};
 }
 
+GridEquityView GridByEquity(const std::array<ColourValue, BlockCount>& colours,
+                            const std::array<std::string, BlockCount>& captions,
+                            const BlockSelection& selected,
+                            const std::array<bool, SuitPictureCount>& pictureVisible,
+                            const HoldingList& list, const HoldingResults& results) {
+  GridEquityView view;
+  const std::array<EquityFigure, BlockCount> figures = BlockFigures(list, results);
+  view.BlockColours = EquityBlockColours(colours, figures);
+  for (int i = 0; i < BlockCount; ++i) view.BlockTips[i] = BlockEquityTip(captions[i], figures[i]);
+  if (std::count(selected.begin(), selected.end(), true) != 1) return view;
+  const int block =
+      static_cast<int>(std::find(selected.begin(), selected.end(), true) - selected.begin());
+  const HoldingLookup lookup(list);
+  for (int k = 0; k < SuitPictureCount; ++k) {
+    if (!pictureVisible[k]) continue;
+    const EquityFigure f = HoldingFigure(lookup.IndexOf(SuitPictureHolding(block, k)), results);
+    view.PictureColours[k] = FigureColour(f);
+    if (view.PictureColours[k]) view.PictureTips[k] = FigureText(f);
+  }
+  return view;
+}
+
 std::string HistogramText(const EquityHistogram& histogram) {
   std::string text;
   for (int k = 0; k < HistogramBuckets; ++k) {

@@ -12,6 +12,8 @@
 #include "cards/grid.h"
 #include "cards/notation.h"
 #include "range/blocks.h"
+#include "range/holdings.h"
+#include "range/ranking.h"
 #include "reading/category_equity.h"
 #include "reading/next_card.h"
 
@@ -36,6 +38,24 @@ inline constexpr std::string_view EquityColumnCaption = "My Equity";
 
 // The holding of suit picture k (Suit1 = k / 4, Suit2 = k % 4) in a block, for its figure.
 [[nodiscard]] Holding SuitPictureHolding(int blockIndex, int k);
+
+// The grid with "Colour Grid by My Equity" on, worked out whole: the block colours of
+// EquityBlockColours, each block's BlockEquityTip, and with exactly one block selected each of
+// its shown suit pictures with a figure gets that figure's colour and FigureText. A picture left
+// without a colour (hidden, dead, or no single selection) keeps its own colour and tip.
+struct GridEquityView {
+  std::array<ColourValue, BlockCount> BlockColours{};
+  std::array<std::string, BlockCount> BlockTips;  // "" for none
+  std::array<std::optional<ColourValue>, SuitPictureCount> PictureColours;
+  std::array<std::string, SuitPictureCount> PictureTips;
+};
+// colours: the grid's own block colours; captions: the blocks' captions (for the tips);
+// selected: the On selection; pictureVisible: the suit pictures the panel shows.
+[[nodiscard]] GridEquityView GridByEquity(const std::array<ColourValue, BlockCount>& colours,
+                                          const std::array<std::string, BlockCount>& captions,
+                                          const BlockSelection& selected,
+                                          const std::array<bool, SuitPictureCount>& pictureVisible,
+                                          const HoldingList& list, const HoldingResults& results);
 
 // The histogram's tooltip: one line per bucket, "0-10%: 3 combinations".
 [[nodiscard]] std::string HistogramText(const EquityHistogram& histogram);

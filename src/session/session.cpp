@@ -492,6 +492,12 @@ bool Session::ReadingWanted() const {
   return prefs_.mnuShowCategoryEquity || prefs_.mnuColourGridByEquity;
 }
 
+std::optional<GridEquityView> Session::GridEquity(const BoxTexts& boxes) const {
+  if (!prefs_.mnuColourGridByEquity || !ReadingCurrent(boxes)) return std::nullopt;
+  return GridByEquity(editor_.BlockColours(), grid_.Captions, editor_.OnSelected(),
+                      editor_.PictureVisible(), readingList_, readingResults_);
+}
+
 std::vector<Holding> Session::NodeHoldingsOf(std::string_view key) const {
   for (std::size_t i = 0; i < results_.Nodes.size(); ++i)
     if (results_.Nodes[i].Key == key) return NodeHoldings(results_, catalogue_, i);

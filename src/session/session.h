@@ -261,6 +261,9 @@ class Session {
   [[nodiscard]] const HoldingResults& ReadingResults() const { return readingResults_; }
   // The figures of the tree's nodes after the last Cook, node by node; empty while off.
   [[nodiscard]] const std::vector<EquityFigure>& ReadingFigures() const { return readingFigures_; }
+  // The grid painted by equity over the current selection and suit panel (GridByEquity); nothing
+  // while "Colour Grid by My Equity" is off or the results no longer hold for the boxes.
+  [[nodiscard]] std::optional<GridEquityView> GridEquity(const BoxTexts& boxes) const;
   // The holdings of the tree node of key (for framing their blocks); none for no such node.
   [[nodiscard]] std::vector<Holding> NodeHoldingsOf(std::string_view key) const;
   // Keep Ticked / Remove Ticked: the On range becomes (or loses) the ticked rows, one step.

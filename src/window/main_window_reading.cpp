@@ -81,34 +81,19 @@ void MainWindow::paintGridEquity() {
     if (picSuit[k]->isEnabled()) picSuit[k]->setToolTip(picSuit[k]->property("helpTip").toString());
   }
   refreshCounts();
-  if (!session_.Prefs().mnuColourGridByEquity || !session_.ReadingCurrent(boxTexts())) return;
-  const std::array<EquityFigure, BlockCount> figures =
-      BlockFigures(session_.ReadingList(), session_.ReadingResults());
-  const std::array<ColourValue, BlockCount> colours = EquityBlockColours(base, figures);
+  const std::optional<GridEquityView> view = session_.GridEquity(boxTexts());
+  if (!view) return;
   for (int i = 0; i < BlockCount; ++i) {
-    PFHand[i]->setBackColour(ToQColor(colours[i]));
-    const std::string tip = BlockEquityTip(session_.Grid().Captions[i], figures[i]);
-    if (tip.empty()) continue;
+    PFHand[i]->setBackColour(ToQColor(view->BlockColours[i]));
+    if (view->BlockTips[i].empty()) continue;
     const QString own = PFHand[i]->toolTip();
-    PFHand[i]->setToolTip(own.isEmpty() ? ToQString(tip) : own + "\n" + ToQString(tip));
+    const QString tip = ToQString(view->BlockTips[i]);
+    PFHand[i]->setToolTip(own.isEmpty() ? tip : own + "\n" + tip);
   }
-  // With one block selected, its suit pictures show each live combination's figure.
-  int selected = -1;
-  for (int i = 0; i < BlockCount; ++i) {
-    if (!editor.OnSelected()[i]) continue;
-    if (selected >= 0) return;
-    selected = i;
-  }
-  if (selected < 0) return;
-  const HoldingLookup lookup(session_.ReadingList());
   for (int k = 0; k < SuitPictureCount; ++k) {
-    if (!editor.PictureVisible()[k]) continue;
-    const EquityFigure f =
-        HoldingFigure(lookup.IndexOf(SuitPictureHolding(selected, k)), session_.ReadingResults());
-    const std::optional<ColourValue> colour = FigureColour(f);
-    if (!colour) continue;
-    picSuit[k]->setBackColour(ToQColor(*colour));
-    picSuit[k]->setToolTip(ToQString(FigureText(f)));
+    if (!view->PictureColours[k]) continue;
+    picSuit[k]->setBackColour(ToQColor(*view->PictureColours[k]));
+    picSuit[k]->setToolTip(ToQString(view->PictureTips[k]));
   }
 }
 

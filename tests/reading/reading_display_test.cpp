@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "equity/display.h"
 #include "reading_fixture.h"
 
@@ -32,6 +35,56 @@ TEST(ReadingDisplay, GridTakesTheEquityColourOnlyWhereTheRangeHasLiveCombination
   EXPECT_LT(khks.MyEquity, 10);
   EXPECT_EQ(FigureColour(khks), EquityColour(0));
   EXPECT_EQ(FigureColour(EquityFigure{}), std::nullopt);
+}
+
+// The whole grid view: blocks always, suit pictures only for exactly one selected block and only
+// where a shown picture is a live holding of the range (KK on Kc9h5d against AhKd: KhKs alone).
+TEST(ReadingDisplay, GridByEquityColoursSuitPicturesOnlyForOneSelectedBlock) {
+  const CookedSpot c({"AhKd", "Kc9h5d", "KK,AK,72o"}, ShowdownMode::Exact);
+  const auto figures = BlockFigures(c.list, c.results);
+  std::array<ColourValue, BlockCount> design{};
+  design.fill(0x123456u);
+  const HandGrid grid = BuildHandGrid(ColourScheme{});
+  const auto& captions = grid.Captions;
+  std::array<bool, SuitPictureCount> shown{};
+  shown.fill(true);
+  const int kk = BlockIndexOf(13, 13, ClassPair), ak = BlockIndexOf(14, 13, ClassOffsuit);
+  const int khks = 2 * 4 + 3, kskh = 3 * 4 + 2;
+  const HoldingLookup lookup(c.list);
+  const EquityFigure khksFigure = HoldingFigure(lookup.IndexOf(H("KhKs")), c.results);
+
+  struct Case {
+    std::vector<int> selected;
+    std::vector<int> hidden;    // suit pictures the panel does not show
+    std::vector<int> coloured;  // the suit pictures expected to take a figure
+  };
+  const Case cases[] = {
+      {{}, {}, {}},
+      {{kk}, {}, {khks, kskh}},
+      {{kk}, {kskh}, {khks}},
+      {{kk, ak}, {}, {}},
+  };
+  for (const Case& t : cases) {
+    BlockSelection selected{};
+    for (const int b : t.selected) selected[b] = true;
+    std::array<bool, SuitPictureCount> visible = shown;
+    for (const int k : t.hidden) visible[k] = false;
+    const GridEquityView view =
+        GridByEquity(design, captions, selected, visible, c.list, c.results);
+    const std::string where = std::to_string(t.selected.size()) + " selected, " +
+                              std::to_string(t.hidden.size()) + " hidden";
+    EXPECT_EQ(view.BlockColours, EquityBlockColours(design, figures)) << where;
+    for (int i = 0; i < BlockCount; ++i)
+      EXPECT_EQ(view.BlockTips[i], BlockEquityTip(captions[i], figures[i])) << where << " " << i;
+    for (int k = 0; k < SuitPictureCount; ++k) {
+      const bool coloured = std::find(t.coloured.begin(), t.coloured.end(), k) != t.coloured.end();
+      EXPECT_EQ(view.PictureColours[k],
+                coloured ? FigureColour(khksFigure) : std::optional<ColourValue>{})
+          << where << " picture " << k;
+      EXPECT_EQ(view.PictureTips[k], coloured ? FigureText(khksFigure) : "")
+          << where << " picture " << k;
+    }
+  }
 }
 
 TEST(ReadingDisplay, HistogramText) {
