@@ -30,11 +30,7 @@ namespace {
 
 using test::Click;
 using test::Find;
-
-void Type(MainWindow& w, const char* hand, const char* board) {
-  Find<CardBox>(w, "txtMyHand")->setText(hand);
-  Find<CardBox>(w, "txtBoard")->setText(board);
-}
+using test::Type;
 
 QStringList TopLevelTexts(MainWindow& w) {
   auto* tv = Find<QTreeWidget>(w, "TV");

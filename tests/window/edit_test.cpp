@@ -31,27 +31,19 @@ using namespace dv;
 
 namespace {
 
+using test::Block;
 using test::Click;
+using test::ClickBlock;
 using test::Find;
+using test::Index;
+using test::Pictures;
 
-int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
-LabelButton* Block(MainWindow& w, const QString& name) { return w.block(Index(name)); }
 const PlayerProfile& Current(MainWindow& w) { return w.profiles().Profiles[w.currentProfile()]; }
 
 RangeBlocks Range(const char* text) {
   const RangeParse p = ParseRange(text);
   if (!p.Blocks) qFatal("bad range %s", text);
   return *p.Blocks;
-}
-
-// The window shown and active, so its keys reach it as a user's do.
-std::unique_ptr<MainWindow> OpenShown(WindowData& data, FileChooser* files = nullptr) {
-  auto w = std::make_unique<MainWindow>(
-      WindowOptions{data.dir.path(), &data.messages, &data.links, files});
-  w->show();
-  w->activateWindow();
-  if (!QTest::qWaitForWindowActive(w.get())) qFatal("the window did not become active");
-  return w;
 }
 
 QWidget* Focus() { return QApplication::focusWidget(); }
@@ -81,19 +73,6 @@ void DragOver(MainWindow& w, const QStringList& names, Qt::MouseButton button = 
     QTest::mouseMove(first, at);
   }
   QTest::mouseRelease(first, button, modifiers, at);
-}
-
-void ClickBlock(MainWindow& w, const QString& name, Qt::MouseButton button = Qt::LeftButton,
-                Qt::KeyboardModifiers modifiers = {}) {
-  LabelButton* b = Block(w, name);
-  QTest::mouseClick(b, button, modifiers, b->rect().center());
-}
-
-QList<LabelButton*> Pictures(MainWindow& w) {
-  auto list = w.findChildren<LabelButton*>("picSuit");
-  std::sort(list.begin(), list.end(),
-            [](LabelButton* a, LabelButton* b) { return a->index() < b->index(); });
-  return list;
 }
 
 void SaveShot(QWidget& w, const QString& name) {
@@ -136,7 +115,7 @@ class EditTest : public QObject {
   void rangeTextLineReplacesTheOnRange() {
     WindowData data;
     QVERIFY(data.write("AKs", "22", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     auto* line = Find<RangeTextLine>(*w, "txtRangeText");
     QCOMPARE(line->text(), QString("AKs"));
 
@@ -153,7 +132,7 @@ class EditTest : public QObject {
   void aBadTextChangesNothingAndShowsTheParsersMessage() {
     WindowData data;
     QVERIFY(data.write("TT+", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     auto* line = Find<RangeTextLine>(*w, "txtRangeText");
     const PlayerProfile before = Current(*w);
     TypeInto(line, "QQ+,AX,KK");
@@ -178,7 +157,7 @@ class EditTest : public QObject {
   void pasteAndCopyThroughTheRangeMenuKeys() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     ClickBlock(*w, "72");  // a grid click: the focus goes to the board box
     QCOMPARE(Focus(), Find<QWidget>(*w, "txtBoard"));
     QGuiApplication::clipboard()->setText("JJ+, AKs\nKhQh");
@@ -214,7 +193,7 @@ class EditTest : public QObject {
   void undoAndRedoRestoreEveryStateExactly() {
     WindowData data;
     QVERIFY(data.write("", "", {"mnuSimplifyOutput|False"}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     std::vector<State> states{StateOf(*w)};
     QStringList labels;
     auto record = [&](const QString& label) {
@@ -315,7 +294,7 @@ class EditTest : public QObject {
   void aHeldSliderKeyIsOneStep() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     auto* slider = Find<QSlider>(*w, "Slider1");
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
     Key(Qt::Key_Z, Qt::ControlModifier);  // the click's own step
@@ -335,7 +314,7 @@ class EditTest : public QObject {
   void eachProfileKeepsItsOwnHistory() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     ClickBlock(*w, "AA");
     auto* combo = Find<QComboBox>(*w, "cmbPlayer");
     TypeInto(combo, "Nit");
@@ -355,7 +334,7 @@ class EditTest : public QObject {
   void aDragOverARowPaintsItAndIsOneUndoStep() {
     WindowData data;
     QVERIFY(data.write("J9s", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     const PlayerProfile before = Current(*w);
     // A fast stroke: the pointer's positions skip JTs, J9s and J8s; they are painted too.
     DragOver(*w, {"JJ", "J7s"});
@@ -387,7 +366,7 @@ class EditTest : public QObject {
   void aDragOverSuitPicturesSwitchesThemAll() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     ClickBlock(*w, "AKs");
     const QList<LabelButton*> pictures = Pictures(*w);
     LabelButton* first = pictures[0];
@@ -406,7 +385,7 @@ class EditTest : public QObject {
   void countsLineAndTooltipsFollowTheRangeTheHandAndTheBoard() {
     WindowData data;
     QVERIFY(data.write("AA, AKs", "QQ", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     auto* counts = Find<QLabel>(*w, "lblRangeCounts");
     QVERIFY(!counts->isHidden());
     Find<CardBox>(*w, "txtMyHand")->setText("");  // no hand yet (the first run's is AcKd)
@@ -429,7 +408,7 @@ class EditTest : public QObject {
   void cookAndCalcEquityKeysWorkFromAnywhere() {
     WindowData data;
     QVERIFY(data.write("AA", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     Find<CardBox>(*w, "txtMyHand")->setText("KcKd");
     Find<CardBox>(*w, "txtBoard")->setText("Tc8h3s");
     TypeInto(Find<QWidget>(*w, "txtRangeText"), "");  // the focus anywhere but a button
@@ -444,7 +423,7 @@ class EditTest : public QObject {
   void everyControlSaysWhatItDoes() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
-    auto w = OpenShown(data);
+    auto w = data.openShown();
     for (const char* name : {"lblOptions",        "lblHelp",
                              "lblWebsite",        "txtMyHand",
                              "txtBoard",          "cmdCheckPossibleHands",
@@ -471,7 +450,7 @@ class EditTest : public QObject {
     WindowData data;
     QVERIFY(data.write("TT+,AhKd", "22", {}));
     FileAnswers files;
-    auto w = OpenShown(data, &files);
+    auto w = data.openShown(&files);
     const QString library = data.dir.filePath("library.txt");
     files.answers = {library};
     Find<QAction>(*w, "mnuExportProfiles")->trigger();

@@ -25,25 +25,12 @@ using namespace dv;
 
 namespace {
 
+using test::Block;
 using test::Click;
+using test::ClickBlock;
 using test::Find;
-
-int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
-
-LabelButton* Block(MainWindow& w, const QString& name) { return w.block(Index(name)); }
-
-void ClickBlock(MainWindow& w, const QString& name, Qt::MouseButton button = Qt::LeftButton,
-                Qt::KeyboardModifiers modifiers = {}) {
-  LabelButton* b = Block(w, name);
-  QTest::mouseClick(b, button, modifiers, b->rect().center());
-}
-
-QList<LabelButton*> Pictures(MainWindow& w) {
-  auto list = w.findChildren<LabelButton*>("picSuit");
-  std::sort(list.begin(), list.end(),
-            [](LabelButton* a, LabelButton* b) { return a->index() < b->index(); });
-  return list;
-}
+using test::Index;
+using test::Pictures;
 
 // The pictures the panel shows (the window itself is never shown, so "not hidden").
 QList<int> ShownPictures(MainWindow& w) {

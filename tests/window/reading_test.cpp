@@ -37,11 +37,7 @@ namespace {
 
 using test::Click;
 using test::Find;
-
-void Type(MainWindow& w, const char* hand, const char* board) {
-  Find<CardBox>(w, "txtMyHand")->setText(hand);
-  Find<CardBox>(w, "txtBoard")->setText(board);
-}
+using test::Type;
 
 // The Cook the window runs with its default options, made by the core.
 struct Model {
@@ -194,9 +190,7 @@ class ReadingTest : public QObject {
     const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK";
     WindowData data;
     QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
-    auto w = data.open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = data.openShown();
     Type(*w, "AsAd", "8h7h2c");
     Click(*w, "cmdCheckPossibleHands");
     auto* tv = Find<QTreeWidget>(*w, "TV");
@@ -227,9 +221,7 @@ class ReadingTest : public QObject {
   void tickedRowsSavedAsANewProfile() {
     WindowData data;
     QVERIFY(data.write("AhKh,KhQh,9h9s,T9s,65s", "", {"mnuHideEmptyCats|True"}));
-    auto w = data.open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = data.openShown();
     Type(*w, "AsAd", "8h7h2c");
     Click(*w, "cmdCheckPossibleHands");
     auto* tv = Find<QTreeWidget>(*w, "TV");
@@ -248,9 +240,7 @@ class ReadingTest : public QObject {
     const char* range = "AA,KK,QQ,JJ,AK,AQ,KQs,JTs,T9s,98s";
     WindowData data;
     QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True", "mnuColourGridByEquity|True"}));
-    auto w = data.open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = data.openShown();
     Type(*w, "AcKd", "Tc8h3s");
     std::array<QColor, BlockCount> design;
     for (int i = 0; i < BlockCount; ++i) design[i] = w->block(i)->backColour();
@@ -304,9 +294,7 @@ class ReadingTest : public QObject {
     const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK,QQ";
     WindowData data;
     QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
-    auto w = data.open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = data.openShown();
     Type(*w, "AsAd", "8h7h2c");
     Find<CardBox>(*w, "txtBoard")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
@@ -343,9 +331,7 @@ class ReadingTest : public QObject {
   void selectingARowFramesItsBlocks() {
     WindowData data;
     QVERIFY(data.write("AA,KK,T9s,65s", "", {"mnuHideEmptyCats|True"}));
-    auto w = data.open();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto w = data.openShown();
     Type(*w, "AsAd", "8h7h2c");
     Click(*w, "cmdCheckPossibleHands");
     auto* tv = Find<QTreeWidget>(*w, "TV");

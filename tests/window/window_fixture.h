@@ -39,8 +39,17 @@ struct WindowData {
     return prefLines.isEmpty() || writeFile("MyPrefs.ini", prefLines.join("\r\n").toUtf8());
   }
 
-  std::unique_ptr<MainWindow> open() {
-    return std::make_unique<MainWindow>(WindowOptions{dir.path(), &messages, &links});
+  std::unique_ptr<MainWindow> open(FileChooser* files = nullptr) {
+    return std::make_unique<MainWindow>(WindowOptions{dir.path(), &messages, &links, files});
+  }
+
+  // The window shown and active, so its keys reach it as a user's do.
+  std::unique_ptr<MainWindow> openShown(FileChooser* files = nullptr) {
+    auto w = open(files);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) qFatal("the window did not become active");
+    return w;
   }
 
   bool writeFile(const QString& name, const QByteArray& bytes) {
