@@ -236,7 +236,7 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
     readingList_ = holdings_;
     readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
                                          CurrentShowdownMode());
-    keepReadingContext(boxes);
+    keepReadingContext(boxes, update.Cards);
     const HoldingLookup lookup(readingList_);
     readingFigures_ = NodeFigures(results_, catalogue_, lookup, readingResults_);
     results_.ClipboardText = ClipboardWithFigures(results_, readingFigures_, cards.Board.Stage);
@@ -248,15 +248,16 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
   return update;
 }
 
-void Session::keepReadingContext(const BoxTexts& boxes) {
+void Session::keepReadingContext(const BoxTexts& boxes, const CardCheck& check) {
   readingValid_ = true;
   readingProfile_ = currentProfile_;
   if (const PlayerProfile* p = CurrentProfilePtr()) {
     readingOn_ = p->OnBlocks;
     readingSeen_ = p->SeenBlocks;
   }
-  readingHand_ = boxes.MyHand;
-  readingBoard_ = boxes.Board;
+  // The texts as the boxes show them once the window has written back the check's rewrite.
+  readingHand_ = check.MyHandText.value_or(boxes.MyHand);
+  readingBoard_ = check.BoardText.value_or(boxes.Board);
 }
 
 bool Session::ReadingCurrent(const BoxTexts& boxes) const {
@@ -285,7 +286,7 @@ EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& pr
     readingResults_ = CalcHoldingResults(cards.Hand, cards.Board, readingList_, preflopTables_,
                                          CurrentShowdownMode());
     if (progress.Caption && cards.Board.Stage > 0) progress.Caption(CaptionCalcEquity);
-    keepReadingContext(boxes);
+    keepReadingContext(boxes, update.Cards);
     answer = readingResults_.Total;
   } else {
     answer = ::dv::CalcEquity(*profile, cards.Hand, cards.Board, preflopTables_,

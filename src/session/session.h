@@ -347,7 +347,7 @@ class Session {
   int readingProfile_ = -1;
   RangeBlocks readingOn_{}, readingSeen_{};
   std::string readingHand_, readingBoard_;
-  void keepReadingContext(const BoxTexts& boxes);
+  void keepReadingContext(const BoxTexts& boxes, const CardCheck& check);
   std::vector<EquityFigure> readingFigures_;
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about

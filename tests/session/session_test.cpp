@@ -408,6 +408,27 @@ TEST(SessionCommands, CookAndCalcEquityWorkOnTheCurrentProfile) {
   EXPECT_EQ(session.CalcEquity(boxes).Messages, std::vector<std::string>{texts::NoProfile});
 }
 
+// The check writes "kckd" back as "KcKd"; the reading must hold for the boxes as the window
+// shows them then, or the grid by equity and the histogram never appear after such a Cook.
+TEST(SessionReading, HoldsForTheBoxTextsAsTheCheckRewroteThem) {
+  TempFolder dir;
+  WriteBytes(dir.File("Player_Profiles.ini"), ProfileFile("Villain", "AA, 22"));
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(Preferences{}));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  ASSERT_TRUE(session.Prefs().mnuShowCategoryEquity);
+  const BoxTexts typed{"kckd", "tc8h3s", ""};
+  const BoxTexts shown{"KcKd", "Tc8h3s", ""};
+  for (const bool cook : {true, false}) {
+    if (cook)
+      (void)session.Cook(typed);
+    else
+      (void)session.CalcEquity(typed);
+    EXPECT_TRUE(session.ReadingCurrent(shown)) << (cook ? "Cook" : "Calc Equity");
+    EXPECT_FALSE(session.ReadingCurrent({"KcKd", "Tc8h4s", ""}));
+  }
+}
+
 // The session brackets every range command in one undo step: each state comes back exactly,
 // and a held slider button or a drag over the grid is one step.
 TEST(SessionUndo, EveryRangeCommandIsOneStepThatUndoAndRedoRestore) {
