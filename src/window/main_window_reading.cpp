@@ -123,10 +123,10 @@ void MainWindow::mnuNextCard_Click() {
   if (!frmNextCard) {
     frmNextCard = new NextCardDialog(this);
     connect(frmNextCard, &NextCardDialog::cardChosen, this, [this](CardValue card) {
+      // Writing the box runs its change handler, which refreshes the counts and tooltips.
       txtBoard->setText(ToQString(BoardTextWithCard(FromQString(txtBoard->text()), card)));
       txtBoard->ColourCodeRT();
       ClearEquityDisplay();
-      refreshCounts();
     });
   }
   frmNextCard->ShowTable(*update.Cells,
