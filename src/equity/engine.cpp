@@ -461,17 +461,9 @@ class ClassicTable {
   bool noFlushReady_ = false;
 };
 
-BoardRecord MakeRecord(const Board& board, CardValue turn, CardValue river) {
-  BoardRecord r;
-  r.Cards = {board.Cards[0], board.Cards[1], board.Cards[2], turn, river};
-  SetBoardFlushSuit(r);
-  SetBoardStraightWindows(r);
-  return r;
-}
-
-// The records of the board completed by every (turn, river) the callback hands over. The
-// straight windows read the five ranks alone, so they are found once per rank pair of the
-// dealt cards and copied to the other records of that pair.
+// The records of the board completed by each (turn, river) it is handed. The straight windows
+// read the five ranks alone, so they are found once per rank pair of the dealt cards and copied
+// to the other records of that pair.
 class RecordMaker {
  public:
   explicit RecordMaker(const Board& board) : board_(board) {}
@@ -497,6 +489,29 @@ class RecordMaker {
   Board board_;
   std::array<Windows, 169> windows_{};
 };
+
+// The classic enumeration's records for the board's stage: every (turn, river) on a flop, every
+// river on a turn, and on any other stage the board's own five cards.
+std::vector<BoardRecord> ClassicRecords(const Holding& myHand, const Board& board) {
+  RecordMaker maker(board);
+  std::vector<BoardRecord> records;
+  if (board.Stage != 1 && board.Stage != 2) {
+    records.push_back(maker.Make(board.Cards[3], board.Cards[4]));
+    return records;
+  }
+  const RemainingCards rest = GetRemainingCards(myHand, board);
+  if (board.Stage == 1) {
+    records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
+    for (int i = 0; i < rest.Count; ++i)
+      for (int j = i + 1; j < rest.Count; ++j)
+        records.push_back(maker.Make(rest.Cards[i], rest.Cards[j]));
+  } else {
+    records.reserve(static_cast<std::size_t>(rest.Count));
+    for (int i = 0; i < rest.Count; ++i)
+      records.push_back(maker.Make(board.Cards[3], rest.Cards[i]));
+  }
+  return records;
+}
 
 EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& caption) {
   if (caption) caption(CaptionCalcEquity);
@@ -573,25 +588,9 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
     for (std::size_t c = 0; c < 52; ++c) d.ByNextCard[c] = counts(byCard[c]);
     return d;
   }
-  std::vector<BoardRecord> records;
-  RecordMaker maker(board);
+  const std::vector<BoardRecord> records = ClassicRecords(myHand, board);
   DetailSink sink;
-  if (board.Stage == 1) {
-    Board flop = board;
-    const RemainingCards rest = GetRemainingCards(myHand, flop);
-    records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
-    for (int i = 0; i < rest.Count; ++i)
-      for (int j = i + 1; j < rest.Count; ++j)
-        records.push_back(maker.Make(rest.Cards[i], rest.Cards[j]));
-    sink.FirstDealt = 3;
-  } else if (board.Stage == 2) {
-    const RemainingCards rest = GetRemainingCards(myHand, board);
-    for (int i = 0; i < rest.Count; ++i)
-      records.push_back(maker.Make(board.Cards[3], rest.Cards[i]));
-    sink.FirstDealt = 4;
-  } else {
-    records.push_back(MakeRecord(board, board.Cards[3], board.Cards[4]));
-  }
+  sink.FirstDealt = board.Stage == 1 ? 3 : board.Stage == 2 ? 4 : 5;
   Counters n;
   ClassicTable table(myHand, list);
   if (byHolding) sink.Players.assign(table.Entries().size(), 0);
@@ -692,14 +691,7 @@ EquityResult CalcFlopEquity(const Holding& myHand, const Board& board, const Hol
   const Board flop = AtStage(board, 1);
   RequireValidBoard(flop);
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, flop, list, caption);
-  const RemainingCards rest = GetRemainingCards(myHand, flop);
-  std::vector<BoardRecord> records;
-  RecordMaker maker(board);
-  records.reserve(static_cast<std::size_t>(rest.Count * (rest.Count - 1) / 2));
-  for (int i = 0; i < rest.Count; ++i)
-    for (int j = i + 1; j < rest.Count; ++j)
-      records.push_back(maker.Make(rest.Cards[i], rest.Cards[j]));
-  return Enumerate(myHand, records, list, caption);
+  return Enumerate(myHand, ClassicRecords(myHand, flop), list, caption);
 }
 
 EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const HoldingList& list,
@@ -707,19 +699,15 @@ EquityResult CalcTurnEquity(const Holding& myHand, const Board& board, const Hol
   const Board turn = AtStage(board, 2);
   RequireValidBoard(turn);
   if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, turn, list, caption);
-  const RemainingCards rest = GetRemainingCards(myHand, turn);
-  std::vector<BoardRecord> records;
-  RecordMaker maker(board);
-  records.reserve(static_cast<std::size_t>(rest.Count));
-  for (int i = 0; i < rest.Count; ++i) records.push_back(maker.Make(board.Cards[3], rest.Cards[i]));
-  return Enumerate(myHand, records, list, caption);
+  return Enumerate(myHand, ClassicRecords(myHand, turn), list, caption);
 }
 
 EquityResult CalcRiverEquity(const Holding& myHand, const Board& board, const HoldingList& list,
                              ShowdownMode mode, const CaptionHook& caption) {
-  RequireValidBoard(AtStage(board, 3));
-  if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, AtStage(board, 3), list, caption);
-  return Enumerate(myHand, {MakeRecord(board, board.Cards[3], board.Cards[4])}, list, caption);
+  const Board river = AtStage(board, 3);
+  RequireValidBoard(river);
+  if (mode == ShowdownMode::Exact) return EnumerateExact(myHand, river, list, caption);
+  return Enumerate(myHand, ClassicRecords(myHand, river), list, caption);
 }
 
 }  // namespace dv
