@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "equity/exact_count.h"
+#include "equity/rank_pairs.h"
 #include "eval/exact_eval.h"
 
 namespace dv {
@@ -69,16 +70,6 @@ ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record,
 ShowdownHand EvaluateClassic(const Holding& hand, const BoardRecord& record) {
   return EvaluateClassic(hand, record, CheckFlush(hand, record));
 }
-
-// Slot 0..90 of an unordered pair of ranks 2..14 in the triangle of a 13 x 13 table (diagonal
-// included): with hi >= lo, (hi - 2) * (hi - 1) / 2 + lo - 2, the rows above hi's row plus lo's
-// place in it.
-constexpr int RankPairCount = 91;
-constexpr int RankPairSlot(int rank1, int rank2) {
-  const int hi = rank1 > rank2 ? rank1 : rank2, lo = rank1 > rank2 ? rank2 : rank1;
-  return (hi - 2) * (hi - 1) / 2 + lo - 2;
-}
-static_assert(RankPairSlot(2, 2) == 0 && RankPairSlot(14, 13) == 89 && RankPairSlot(14, 14) == 90);
 
 // One showdown's outcome as an addend: wins count in the low 32 bits, losses in the high 32
 // bits, a tie adds nothing (ties are the showdowns less both). A board has far fewer than 2^32

@@ -4,18 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "equity/rank_pairs.h"
 #include "eval/exact_eval.h"
 
 namespace dv {
 namespace {
 
-// Rank classes: unordered pairs of ranks, hi >= lo, slot (hi - 2) * (hi - 1) / 2 + lo - 2 of
-// the triangle of a 13 x 13 table, diagonal included: 0..90.
-constexpr int RankClassCount = 91;
-int RankClass(int r1, int r2) {
-  const int hi = std::max(r1, r2), lo = std::min(r1, r2);
-  return (hi - 2) * (hi - 1) / 2 + lo - 2;
-}
+// A rank class is an unordered pair of ranks, numbered by RankPairSlot.
 
 // Class counters are kept in 16 bits (at most 1,081 boards) in rows padded to a multiple of 16
 // slots, so the per-board loops compile to whole vector steps.
@@ -87,7 +82,7 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
   // The players and the rank classes among them.
   std::vector<Player> players;
   players.reserve(static_cast<std::size_t>(list.Count()));
-  std::array<int, RankClassCount> slotOf;
+  std::array<int, RankPairCount> slotOf;
   slotOf.fill(-1);
   std::array<std::uint32_t, MaxSlots> classRanks{};  // the class's two RankKeys
   int slots = 0;
@@ -97,7 +92,7 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
     const int c1 = CardIndex(h.Rank1, h.Suit1), c2 = CardIndex(h.Rank2, h.Suit2);
     const std::uint64_t dead = (1ull << c1) | (1ull << c2);
     if (dead & knownDead) continue;
-    int& slot = slotOf[RankClass(h.Rank1, h.Rank2)];
+    int& slot = slotOf[RankPairSlot(h.Rank1, h.Rank2)];
     if (slot < 0) {
       slot = slots++;
       classRanks[slot] = RankKeys[h.Rank1 - 2] + RankKeys[h.Rank2 - 2];
@@ -154,8 +149,8 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
   std::array<Row, 52> cardWins{}, cardTies{};  // over the completions holding that card
   // Class values by the ranks of the completion's cards (a rank class of them on the flop, a
   // rank on the turn): the same for every completion of those ranks.
-  std::array<Row, RankClassCount> valuesByRanks;
-  std::array<bool, RankClassCount> valuesReady{};
+  std::array<Row, RankPairCount> valuesByRanks;
+  std::array<bool, RankPairCount> valuesReady{};
   const int width = (slots + 15) / 16 * 16;
 
   auto play = [&](std::uint64_t key, std::uint64_t bits, int rankIndex, const int* cards) {
@@ -254,8 +249,8 @@ ShowdownTally CountExactShowdowns(const Holding& myHand, const Board& board,
       const std::uint64_t ka = knownKey + CardKey(a), ba = knownBits | CardBit(a);
       for (int j = i + 1; j < restCount; ++j) {
         const int cards[2] = {a, rest[j]};
-        play(ka + CardKey(rest[j]), ba | CardBit(rest[j]), RankClass(a % 13 + 2, rest[j] % 13 + 2),
-             cards);
+        play(ka + CardKey(rest[j]), ba | CardBit(rest[j]),
+             RankPairSlot(a % 13 + 2, rest[j] % 13 + 2), cards);
         ++completions;
       }
     }
