@@ -418,7 +418,7 @@ class ClassicTable {
 
   Holding myHand_;
   std::vector<ClassicPlayer> players_;
-  std::vector<Holding> hands_;
+  std::vector<Holding> hands_;                      // the players' holdings, in the same order
   std::vector<int> entries_;                        // each player's index in the holding list
   std::vector<std::array<std::uint8_t, 2>> cards_;  // each player's two CardIndex values
   // The current class's records without the user's flush: how many, how many hold each card,
@@ -426,10 +426,10 @@ class ClassicTable {
   int classRecords_ = 0;
   std::array<int, 52> dealtCount_{};
   std::vector<std::uint8_t> dealtPair_ = std::vector<std::uint8_t>(52 * 52);
-  std::vector<int> classPairs_;               // the players' holdings, in the same order
-  std::vector<int> rankPairs_;                // the distinct slots in play
-  std::array<int, RankPairCount> holders_{};  // players per slot
-  std::array<std::vector<int>, 52> byCard_;   // players holding each card
+  std::vector<int> classPairs_;
+  std::vector<int> rankPairs_;                             // the distinct slots in play
+  std::array<int, RankPairCount> holders_{};               // players per slot
+  std::array<std::vector<int>, 52> byCard_;                // players holding each card
   std::array<std::vector<int>, 4> oneOfSuit_, twoOfSuit_;  // players holding 1+ (2) of a suit
   std::vector<int> allPlayers_;
   std::array<ShowdownHand, RankPairCount> theirs_{};  // the current class's rank findings
