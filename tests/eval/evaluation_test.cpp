@@ -51,35 +51,39 @@ TEST(EvalFlush, DrawsNeedNoOwnCardOfTheSuit) {
   EXPECT_EQ(tie.MissingCards, 3);
 }
 
-TEST(EvalStraight, StraightFlushIsNotDisplacedByAHigherPlainStraight) {
-  const Holding h = H("9h2c");
-  const Board b = B("5h6h7h8hTc");
-  const FlushEval f = EvalFlush(h, b);
-  const StraightEval s = EvalStraight(f.Flush, f.Suit, h, b);
-  EXPECT_TRUE(s.Straight);
-  EXPECT_TRUE(s.StraightFlush);
-  EXPECT_EQ(s.High, 9);
-}
+// Seven cards holding a flush and a straight: whether the straight is also a straight flush,
+// and which high card is kept.
+struct StraightCase {
+  const char* name;
+  const char* holding;
+  const char* board;
+  bool straight;
+  bool straightFlush;
+  int high;
+};
 
-TEST(EvalStraight, KingHighStraightFlushBesideAnAce) {
-  const Holding h = H("Kh2c");
-  const Board b = B("9hThJhQhAs");
-  const FlushEval f = EvalFlush(h, b);
-  const StraightEval s = EvalStraight(f.Flush, f.Suit, h, b);
-  EXPECT_TRUE(s.StraightFlush);
-  EXPECT_EQ(s.High, 13);
-}
+class EvalStraightTable : public testing::TestWithParam<StraightCase> {};
 
-TEST(EvalStraight, FlushAndStraightInDifferentSuits) {
-  const Holding h = H("Jh8c");
-  const Board b = B("9hThQd2h3h");
+TEST_P(EvalStraightTable, WithAFlush) {
+  const StraightCase& c = GetParam();
+  const Holding h = H(c.holding);
+  const Board b = B(c.board);
   const FlushEval f = EvalFlush(h, b);
   ASSERT_TRUE(f.Flush);
   const StraightEval s = EvalStraight(f.Flush, f.Suit, h, b);
-  EXPECT_TRUE(s.Straight);
-  EXPECT_FALSE(s.StraightFlush);
-  EXPECT_EQ(s.High, 12);
+  EXPECT_EQ(s.Straight, c.straight);
+  EXPECT_EQ(s.StraightFlush, c.straightFlush);
+  EXPECT_EQ(s.High, c.high);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Flushes, EvalStraightTable,
+    testing::Values(
+        StraightCase{"StraightFlushIsNotDisplacedByAHigherPlainStraight", "9h2c", "5h6h7h8hTc",
+                     true, true, 9},
+        StraightCase{"KingHighStraightFlushBesideAnAce", "Kh2c", "9hThJhQhAs", true, true, 13},
+        StraightCase{"FlushAndStraightInDifferentSuits", "Jh8c", "9hThQd2h3h", true, false, 12}),
+    [](const testing::TestParamInfo<StraightCase>& info) { return std::string(info.param.name); });
 
 TEST(EvalStraight, WheelAndStageLimit) {
   const StraightEval wheel = EvalStraight(false, -1, H("Ac2d"), B("3h4s5c"));
