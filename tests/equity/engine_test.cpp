@@ -229,12 +229,8 @@ TEST(Engine, ClassicCountsMatchShowdownsOneByOneOnRandomSpots) {
   for (int trial = 0; trial < 36; ++trial) {
     // Cards of one suit come often, so flushes of every kind turn up.
     test::SuitHeavyDealer dealer(rng);
-    auto deal = [&](int percentOfSuit) { return dealer.Deal(percentOfSuit); };
-    const CardValue m1 = deal(40), m2 = deal(40);
-    const Holding me{true, m1.Rank, m1.Suit, m2.Rank, m2.Suit};
-    Board board;
-    board.Stage = 1 + trial % 3;
-    for (int i = 0; i < 2 + board.Stage; ++i) board.Cards[static_cast<std::size_t>(i)] = deal(60);
+    const Holding me = dealer.DealHand();
+    const Board board = dealer.DealBoard(1 + trial % 3);
 
     // A random part of all holdings, a third of them lower card first, a few marked dead.
     const int keepPercent = trial % 3 == 0 ? 8 : trial % 3 == 1 ? 60 : 100;
@@ -253,11 +249,7 @@ TEST(Engine, ClassicCountsMatchShowdownsOneByOneOnRandomSpots) {
     for (Holding& h : list.Holdings)
       if (uniform(20) == 0) h.Live = false;
 
-    std::string spot = HoldingText(me) + " on ";
-    for (int i = 0; i < 2 + board.Stage; ++i)
-      spot += CardText(board.Cards[static_cast<std::size_t>(i)].Rank,
-                       board.Cards[static_cast<std::size_t>(i)].Suit);
-    SCOPED_TRACE(spot);
+    SCOPED_TRACE(test::SpotText(me, board));
 
     const EquityResult r = board.Stage == 1 ? CalcFlopEquity(me, board, list, ShowdownMode::Classic)
                            : board.Stage == 2

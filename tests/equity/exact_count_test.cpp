@@ -67,12 +67,8 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
   auto uniform = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   for (int trial = 0; trial < 30; ++trial) {
     test::SuitHeavyDealer dealer(rng);
-    auto deal = [&](int percentOfSuit) { return dealer.Deal(percentOfSuit); };
-    const CardValue m1 = deal(40), m2 = deal(40);
-    const Holding me{true, m1.Rank, m1.Suit, m2.Rank, m2.Suit};
-    Board board;
-    board.Stage = 1 + trial % 3;
-    for (int i = 0; i < 2 + board.Stage; ++i) board.Cards[static_cast<std::size_t>(i)] = deal(60);
+    const Holding me = dealer.DealHand();
+    const Board board = dealer.DealBoard(1 + trial % 3);
 
     const int keepPercent = (trial / 3) % 3 == 0 ? 10 : (trial / 3) % 3 == 1 ? 50 : 100;
     HoldingList list;
@@ -92,11 +88,7 @@ TEST(CountExactShowdowns, EveryHoldingAsPlayedOneByOneOnRandomSpots) {
     for (Holding& h : list.Holdings)
       if (uniform(20) == 0) h.Live = false;
 
-    std::string spot = HoldingText(me) + " on ";
-    for (int i = 0; i < 2 + board.Stage; ++i)
-      spot += CardText(board.Cards[static_cast<std::size_t>(i)].Rank,
-                       board.Cards[static_cast<std::size_t>(i)].Suit);
-    SCOPED_TRACE(spot);
+    SCOPED_TRACE(test::SpotText(me, board));
 
     std::vector<ShowdownTally> per(static_cast<std::size_t>(list.Count()));
     std::array<ShowdownTally, 52> next, expectedNext{};
