@@ -17,14 +17,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "equity/preflop.h"
 #include "eval/exact_eval.h"
+#include "storage/file_io.h"
 
 namespace {
 
@@ -180,17 +181,10 @@ int RankKeysSearch() {
   return 0;
 }
 
+// The storage layer's safe replace: a failed run leaves the old file.
 bool WriteFile(const char* path, const std::vector<std::uint8_t>& bytes) {
-  // Written beside the target and renamed over it, so a failed run leaves the old file.
-  const std::string tmp = std::string(path) + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) return false;
-  }
-  return std::rename(tmp.c_str(), path) == 0;
+  return !dv::WriteFileSafely(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
