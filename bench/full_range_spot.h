@@ -5,22 +5,14 @@
 #include <string>
 
 #include "cards/card_input.h"
+#include "full_range.h"
 #include "range/blocks.h"
 #include "range/holdings.h"
 
 namespace dv::bench {
 
-// Every two-card combination, higher card first, as a list (no profile).
-inline HoldingList FullRange(const Holding& hand, const Board& board) {
-  HoldingList l;
-  for (int a = 0; a < 52; ++a)
-    for (int b = 0; b < 52; ++b) {
-      if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
-      l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
-    }
-  RemoveDeadHoldings(l, hand, board);
-  return l;
-}
+// Every two-card combination, higher card first, as a list (no profile): the tests' own.
+using test::FullRange;
 
 // A profile whose On range is every block, whole, with the hand, the board and its expansion.
 struct FullRangeSpot {

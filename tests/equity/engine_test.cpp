@@ -8,6 +8,7 @@
 #include "cards/card_input.h"
 #include "classic_cases.h"
 #include "eval/exact_eval.h"
+#include "full_range.h"
 #include "random_spots.h"
 #include "slow_eval.h"
 #include "test_cards.h"
@@ -16,23 +17,12 @@ namespace dv {
 namespace {
 
 using test::B;
+using test::FullRange;
 using test::H;
 
 HoldingList List(std::vector<Holding> holdings) {
   HoldingList l;
   l.Holdings = std::move(holdings);
-  return l;
-}
-
-// Every two-card holding (higher rank first), dead ones marked for the hand and board.
-HoldingList FullRange(const Holding& hand, const Board& board) {
-  HoldingList l;
-  for (int a = 0; a < 52; ++a)
-    for (int b = 0; b < 52; ++b) {
-      if (a == b || a % 13 < b % 13 || (a % 13 == b % 13 && a < b)) continue;
-      l.Holdings.push_back({true, a % 13 + 2, a / 13, b % 13 + 2, b / 13});
-    }
-  RemoveDeadHoldings(l, hand, board);
   return l;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "full_range.h"
 #include "test_cards.h"
 
 namespace dv {
@@ -175,16 +176,7 @@ TEST_F(ShippedTables, KnownEquities) {
   EXPECT_NEAR(vsKings.MyEquity, 81.946, 0.001);
 
   // Against every hand the two aces leave.
-  HoldingList all;
-  for (int a = 0; a < 52; ++a)
-    for (int b = 0; b < 52; ++b) {
-      if (a % 13 < b % 13 || a == b || (a % 13 == b % 13 && a < b)) continue;
-      const Holding h{true, a % 13 + 2, a / 13, b % 13 + 2, b / 13};
-      const bool dead = (h.Rank1 == 14 && (h.Suit1 == 1 || h.Suit1 == 2)) ||
-                        (h.Rank2 == 14 && (h.Suit2 == 1 || h.Suit2 == 2));
-      all.Holdings.push_back(h);
-      all.Holdings.back().Live = !dead;
-    }
+  const HoldingList all = test::FullRange(H("AhAd"), Board{});
   ASSERT_EQ(all.Count(), 1326);
   const PreflopResult random = CalcPreflopEquity(H("AhAd"), all, tables_);
   EXPECT_EQ(random.Counted, 1225);
