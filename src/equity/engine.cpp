@@ -32,10 +32,6 @@ WindowRange WindowsOf(const BoardRecord& record) {
                                   : WindowRange{record.FirstWindow, record.LastWindow};
 }
 
-struct Counters {
-  std::int64_t Wins = 0, Ties = 0, Losses = 0;
-};
-
 // What an enumeration asked for its detail collects besides the totals: each player's own
 // showdowns, and each record's under the cards that were dealt to complete it.
 //
@@ -46,13 +42,14 @@ constexpr std::uint64_t TallyWin = 1, TallyLoss = 1ull << 21, TallyShown = 1ull 
 constexpr std::uint64_t TallyField = (1ull << 21) - 1;
 
 struct DetailSink {
-  std::vector<std::uint64_t> Players;  // packed counts by player, in the tables' order
-  std::array<Counters, 52> ByCard{};   // by CardIndex
-  int FirstDealt = 5;                  // record slots FirstDealt..4 were dealt
+  std::vector<std::uint64_t> Players;      // packed counts by player, in the tables' order
+  std::array<ShowdownTally, 52> ByCard{};  // by CardIndex
+  int FirstDealt = 5;                      // record slots FirstDealt..4 were dealt
 
-  void AddRecord(const BoardRecord& r, const Counters& before, const Counters& after) {
+  void AddRecord(const BoardRecord& r, const ShowdownTally& before, const ShowdownTally& after) {
     for (int k = FirstDealt; k < 5; ++k) {
-      Counters& c = ByCard[static_cast<std::size_t>(CardIndex(r.Cards[k].Rank, r.Cards[k].Suit))];
+      ShowdownTally& c =
+          ByCard[static_cast<std::size_t>(CardIndex(r.Cards[k].Rank, r.Cards[k].Suit))];
       c.Wins += after.Wins - before.Wins;
       c.Ties += after.Ties - before.Ties;
       c.Losses += after.Losses - before.Losses;
@@ -153,7 +150,8 @@ class ClassicTable {
 
   // The records must share their first three cards.
   // With a detail sink, each player's showdowns and each record's counts go there too.
-  void PlayAll(const std::vector<BoardRecord>& records, Counters& n, DetailSink* detail = nullptr) {
+  void PlayAll(const std::vector<BoardRecord>& records, ShowdownTally& n,
+               DetailSink* detail = nullptr) {
     // Records sorted by rank class (a counting sort: class sizes, then each class's start).
     std::array<int, RankPairCount + 1> start{};
     for (const BoardRecord& r : records) ++start[ClassOf(r) + 1];
@@ -172,7 +170,7 @@ class ClassicTable {
         const BoardRecord& r =
             records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
         if (detail) {
-          const Counters before = n;
+          const ShowdownTally before = n;
           if (detail->Players.empty())
             Play(r, n);
           else
@@ -272,7 +270,7 @@ class ClassicTable {
     FixFlushers<false>(record, mine, w, boardDead, sharedSum_, nullptr, noTally);
   }
 
-  void FinishShared(Counters& n) {
+  void FinishShared(ShowdownTally& n) {
     if (sharedRecords_ > 0) {
       std::uint64_t sum = sharedSum_;
       for (const int rp : rankPairs_)
@@ -330,7 +328,7 @@ class ClassicTable {
   }
 
   template <bool PerPlayer = false>
-  void Play(const BoardRecord& record, Counters& n, std::uint64_t* tally = nullptr) {
+  void Play(const BoardRecord& record, ShowdownTally& n, std::uint64_t* tally = nullptr) {
     // Without a flush the user's hand is the same record on every record of the class: its
     // pairs and straights read the ranks alone, and FlushRank is 0 without a flush. So it is
     // evaluated in full only on the class's first such record and where it flushes.
@@ -504,14 +502,14 @@ std::vector<BoardRecord> ClassicRecords(const Holding& myHand, const Board& boar
   return records;
 }
 
-EquityResult Finish(const Counters& n, ShowdownMode mode, const CaptionHook& caption) {
+EquityResult Finish(const ShowdownTally& n, ShowdownMode mode, const CaptionHook& caption) {
   if (caption) caption(CaptionCalcEquity);
   return EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
 }
 
-Counters CountClassic(const Holding& myHand, const std::vector<BoardRecord>& records,
-                      const HoldingList& list) {
-  Counters n;
+ShowdownTally CountClassic(const Holding& myHand, const std::vector<BoardRecord>& records,
+                           const HoldingList& list) {
+  ShowdownTally n;
   ClassicTable table(myHand, list);
   table.PlayAll(records, n);
   return n;
@@ -528,9 +526,7 @@ Board AtStage(const Board& board, int stage) {
 EquityResult EnumerateExact(const Holding& myHand, const Board& board, const HoldingList& list,
                             const CaptionHook& caption) {
   if (caption) caption(CaptionCalculating);
-  const ShowdownTally n = CountExactShowdowns(myHand, board, list, {});
-  if (caption) caption(CaptionCalcEquity);
-  return EquityFromCounts(n.Wins, n.Ties, n.Losses, ShowdownMode::Exact);
+  return Finish(CountExactShowdowns(myHand, board, list, {}), ShowdownMode::Exact, caption);
 }
 
 EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& records,
@@ -540,7 +536,7 @@ EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& re
 }
 
 EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
-                      const DetailSink& sink, const Counters& n, ShowdownMode mode,
+                      const DetailSink& sink, const ShowdownTally& n, ShowdownMode mode,
                       bool byHolding) {
   EquityDetail d;
   d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
@@ -582,7 +578,7 @@ EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const H
   const std::vector<BoardRecord> records = ClassicRecords(myHand, board);
   DetailSink sink;
   sink.FirstDealt = board.Stage == 1 ? 3 : board.Stage == 2 ? 4 : 5;
-  Counters n;
+  ShowdownTally n;
   ClassicTable table(myHand, list);
   if (byHolding) sink.Players.assign(table.Entries().size(), 0);
   table.PlayAll(records, n, &sink);
