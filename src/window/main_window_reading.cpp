@@ -72,15 +72,17 @@ void MainWindow::showReadingAfterEquity() {
 }
 
 void MainWindow::paintGridEquity() {
-  // Off, or nothing to paint from: the grid's own colours and tooltips.
-  const auto& base = session_.Editor().BlockColours();
-  for (int i = 0; i < BlockCount; ++i) PFHand[i]->setBackColour(ToQColor(base[i]));
+  // Off, or nothing to paint from: the grid's own colours and tooltips (refreshCounts keeps
+  // each block's own tooltip current in its helpTip).
   const RangeEditor& editor = session_.Editor();
+  for (int i = 0; i < BlockCount; ++i) {
+    PFHand[i]->setBackColour(ToQColor(editor.BlockColours()[i]));
+    if (PFHand[i]->isEnabled()) PFHand[i]->setToolTip(PFHand[i]->property("helpTip").toString());
+  }
   for (int k = 0; k < SuitPictureCount; ++k) {
     picSuit[k]->setBackColour(ToQColor(editor.PictureColours()[k]));
     if (picSuit[k]->isEnabled()) picSuit[k]->setToolTip(picSuit[k]->property("helpTip").toString());
   }
-  refreshCounts();
   const std::optional<GridEquityView> view = session_.GridEquity(boxTexts());
   if (!view) return;
   for (int i = 0; i < BlockCount; ++i) {

@@ -267,6 +267,11 @@ class ReadingTest : public QObject {
     // Off restores the grid's own colours at once; on again paints them again.
     Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
     for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), design[i]);
+    // ... and their own tooltips, without the figures.
+    for (int i = 0; i < BlockCount; ++i) {
+      const std::string tip = BlockEquityTip(w->grid().Captions[i], figures[i]);
+      if (!tip.empty()) QVERIFY(!w->block(i)->toolTip().contains(QString::fromStdString(tip)));
+    }
     Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
     // Ctrl+Alt shows a block without changing the range: the grid keeps its equity colours and
     // the suit pictures show each live combination's own figure.
