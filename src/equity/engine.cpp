@@ -45,6 +45,9 @@ struct DetailSink {
   std::vector<std::uint64_t> Players;      // packed counts by player, in the tables' order
   std::array<ShowdownTally, 52> ByCard{};  // by CardIndex
   int FirstDealt = 5;                      // record slots FirstDealt..4 were dealt
+  // Without the counts by card no record's totals are needed: the players' counts are kept
+  // alone, and the totals are their sum.
+  bool WantByCard = true;
 
   void AddRecord(const BoardRecord& r, const ShowdownTally& before, const ShowdownTally& after) {
     for (int k = FirstDealt; k < 5; ++k) {
@@ -129,8 +132,7 @@ class ClassicTable {
   // either of its cards, plus the one holding both (its two cards dealt together).
   void FinishClass(std::uint64_t* tally) {
     if (classRecords_ > 0) {
-      std::array<std::uint64_t, RankPairCount> tallyOf{};
-      for (const int rp : rankPairs_) tallyOf[rp] = TallyOf(noFlush_.ByRankPair[rp]);
+      const std::array<std::uint64_t, RankPairCount>& tallyOf = noFlushTally_;
       for (std::size_t i = 0; i < players_.size(); ++i) {
         const int a = cards_[i][0], b = cards_[i][1];
         const int alive = classRecords_ - dealtCount_[static_cast<std::size_t>(a)] -
@@ -169,7 +171,9 @@ class ClassicTable {
       for (int k = start[c]; k < start[c + 1]; ++k) {
         const BoardRecord& r =
             records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        if (detail) {
+        if (detail && !detail->WantByCard) {
+          Play<true, false>(r, n, detail->Players.data());
+        } else if (detail) {
           const ShowdownTally before = n;
           if (detail->Players.empty())
             Play(r, n);
@@ -327,7 +331,14 @@ class ClassicTable {
     }
   }
 
-  template <bool PerPlayer = false>
+  // Each rank pair's outcome in w as a player's tally.
+  void TalliesOf(const Winners& w, std::array<std::uint64_t, RankPairCount>& tallies) const {
+    for (const int rp : rankPairs_) tallies[rp] = TallyOf(w.ByRankPair[rp]);
+  }
+
+  // One record: with PerPlayer each player's outcome goes to its tally; with Totals the
+  // record's counts go to n.
+  template <bool PerPlayer = false, bool Totals = true>
   void Play(const BoardRecord& record, ShowdownTally& n, std::uint64_t* tally = nullptr) {
     // Without a flush the user's hand is the same record on every record of the class: its
     // pairs and straights read the ranks alone, and FlushRank is 0 without a flush. So it is
@@ -336,6 +347,7 @@ class ClassicTable {
     if (!myFlush.Flush && !noFlushReady_) {
       classMine_ = EvaluateClassic(myHand_, record, myFlush);
       Fill(classMine_, noFlush_);
+      if constexpr (PerPlayer) TalliesOf(noFlush_, noFlushTally_);
       noFlushReady_ = true;
     }
     const ShowdownHand mine =
@@ -353,21 +365,29 @@ class ClassicTable {
     std::uint64_t boardDead = 0;
     for (const CardValue& c : record.Cards) {
       const int card = Index(c);
-      for (const int i : byCard_[card]) {
-        const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
-        if (p.Dead & boardDead) continue;
-        sum -= w.ByRankPair[p.RankPair];
-        --shown;
+      if constexpr (Totals) {
+        for (const int i : byCard_[card]) {
+          const ClassicPlayer& p = players_[static_cast<std::size_t>(i)];
+          if (p.Dead & boardDead) continue;
+          sum -= w.ByRankPair[p.RankPair];
+          --shown;
+        }
       }
       boardDead |= 1ull << card;
     }
 
     // Each player not holding a board card gets its rank pair's outcome; a flushing player's
-    // is replaced below.
-    // Filled for the rank pairs in play, and read only with PerPlayer.
-    std::array<std::uint64_t, RankPairCount> tallyOf;
+    // is replaced below. The tallies are filled for the rank pairs in play (the class's own
+    // once per class), and read only with PerPlayer.
+    const std::array<std::uint64_t, RankPairCount>* tallies = &noFlushTally_;
     if constexpr (PerPlayer) {
-      for (const int rp : rankPairs_) tallyOf[rp] = TallyOf(w.ByRankPair[rp]);
+      if (mine.Flush) {
+        TalliesOf(w, flushTally_);
+        tallies = &flushTally_;
+      }
+    }
+    const std::array<std::uint64_t, RankPairCount>& tallyOf = *tallies;
+    if constexpr (PerPlayer) {
       if (mine.Flush) {
         // The user's flush makes this record's outcomes its own: every player, here and now
         // (branch-free: a dead player adds zero).
@@ -389,11 +409,13 @@ class ClassicTable {
     }
 
     FixFlushers<PerPlayer>(record, mine, w, boardDead, sum, tally, tallyOf);
-    const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
-    const std::int64_t losses = static_cast<std::int64_t>(sum >> 32);
-    n.Wins += wins;
-    n.Losses += losses;
-    n.Ties += shown - wins - losses;
+    if constexpr (Totals) {
+      const std::int64_t wins = static_cast<std::int64_t>(sum & 0xFFFFFFFFu);
+      const std::int64_t losses = static_cast<std::int64_t>(sum >> 32);
+      n.Wins += wins;
+      n.Losses += losses;
+      n.Ties += shown - wins - losses;
+    }
   }
 
   // A flushing holding's rank findings completed by its flush and, with a straight, by the
@@ -432,6 +454,9 @@ class ClassicTable {
   std::vector<int> allPlayers_;
   std::array<ShowdownHand, RankPairCount> theirs_{};  // the current class's rank findings
   Winners noFlush_, scratch_;
+  // Their outcomes as tallies: noFlush_'s for the class, scratch_'s for a record the user's
+  // hand flushes on (kept only while per-player counts are made).
+  std::array<std::uint64_t, RankPairCount> noFlushTally_{}, flushTally_{};
   ShowdownHand classMine_;  // the user's hand on the class's records where it makes no flush
   // The shared-outcome totals (PrepareShared): the players that can play, per rank pair, per
   // card and rank pair, per card, and by their two cards (a list through pairNext_); per class,
@@ -535,53 +560,68 @@ EquityResult Enumerate(const Holding& myHand, const std::vector<BoardRecord>& re
   return Finish(CountClassic(myHand, records, list), ShowdownMode::Classic, caption);
 }
 
+HoldingCounts CountsOf(const ShowdownTally& t) {
+  return {static_cast<std::int32_t>(t.Wins), static_cast<std::int32_t>(t.Ties),
+          static_cast<std::int32_t>(t.Losses)};
+}
+
+// A player's packed counts as a tally.
+ShowdownTally Unpacked(std::uint64_t v) {
+  const auto wins = static_cast<std::int64_t>(v & TallyField);
+  const auto losses = static_cast<std::int64_t>((v >> 21) & TallyField);
+  const auto shown = static_cast<std::int64_t>(v >> 42);
+  return {wins, shown - wins - losses, losses};
+}
+
 EquityDetail DetailOf(const HoldingList& list, const std::vector<int>& entries,
                       const DetailSink& sink, const ShowdownTally& n, ShowdownMode mode,
                       bool byHolding) {
   EquityDetail d;
   d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
   if (byHolding) d.ByHolding.assign(static_cast<std::size_t>(std::max(list.Count(), 0)), {});
-  for (std::size_t k = 0; k < entries.size() && k < sink.Players.size(); ++k) {
-    const std::uint64_t v = sink.Players[k];
-    const auto wins = static_cast<std::int32_t>(v & TallyField);
-    const auto losses = static_cast<std::int32_t>((v >> 21) & TallyField);
-    const auto shown = static_cast<std::int32_t>(v >> 42);
-    d.ByHolding[static_cast<std::size_t>(entries[k])] = {wins, shown - wins - losses, losses};
-  }
-  for (std::size_t c = 0; c < 52; ++c)
-    d.ByNextCard[c] = {static_cast<std::int32_t>(sink.ByCard[c].Wins),
-                       static_cast<std::int32_t>(sink.ByCard[c].Ties),
-                       static_cast<std::int32_t>(sink.ByCard[c].Losses)};
+  for (std::size_t k = 0; k < entries.size() && k < sink.Players.size(); ++k)
+    d.ByHolding[static_cast<std::size_t>(entries[k])] = CountsOf(Unpacked(sink.Players[k]));
+  for (std::size_t c = 0; c < 52; ++c) d.ByNextCard[c] = CountsOf(sink.ByCard[c]);
   return d;
 }
 
 }  // namespace
 
 EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board, const HoldingList& list,
-                              ShowdownMode mode, bool byHolding) {
+                              ShowdownMode mode, DetailParts parts) {
+  const bool byHolding = parts != DetailParts::NextCards;
+  const bool byNextCard = parts != DetailParts::Holdings;
   if (mode == ShowdownMode::Exact) {
     std::vector<ShowdownTally> perHolding(
         byHolding ? static_cast<std::size_t>(std::max(list.Count(), 0)) : 0);
     std::array<ShowdownTally, 52> byCard;
-    const ShowdownTally n = CountExactShowdowns(myHand, board, list, perHolding, byCard);
+    const ShowdownTally n =
+        CountExactShowdowns(myHand, board, list, perHolding,
+                            byNextCard ? std::span(byCard) : std::span(byCard).first(0));
     EquityDetail d;
     d.Total = EquityFromCounts(n.Wins, n.Ties, n.Losses, mode);
-    auto counts = [](const ShowdownTally& t) {
-      return HoldingCounts{static_cast<std::int32_t>(t.Wins), static_cast<std::int32_t>(t.Ties),
-                           static_cast<std::int32_t>(t.Losses)};
-    };
     d.ByHolding.reserve(perHolding.size());
-    for (const ShowdownTally& t : perHolding) d.ByHolding.push_back(counts(t));
-    for (std::size_t c = 0; c < 52; ++c) d.ByNextCard[c] = counts(byCard[c]);
+    for (const ShowdownTally& t : perHolding) d.ByHolding.push_back(CountsOf(t));
+    for (std::size_t c = 0; c < 52; ++c) d.ByNextCard[c] = CountsOf(byCard[c]);
     return d;
   }
   const std::vector<BoardRecord> records = ClassicRecords(myHand, board);
   DetailSink sink;
   sink.FirstDealt = board.Stage == 1 ? 3 : board.Stage == 2 ? 4 : 5;
+  sink.WantByCard = byNextCard;
   ShowdownTally n;
   ClassicTable table(myHand, list);
   if (byHolding) sink.Players.assign(table.Entries().size(), 0);
   table.PlayAll(records, n, &sink);
+  if (!byNextCard) {
+    // The records' totals were not kept: they are the players' sum.
+    for (const std::uint64_t v : sink.Players) {
+      const ShowdownTally t = Unpacked(v);
+      n.Wins += t.Wins;
+      n.Ties += t.Ties;
+      n.Losses += t.Losses;
+    }
+  }
   return DetailOf(list, table.Entries(), sink, n, mode, byHolding);
 }
 

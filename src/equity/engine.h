@@ -98,10 +98,12 @@ struct EquityDetail {
   std::vector<HoldingCounts> ByHolding;        // entry i for list.Holdings[i]; dead ones 0
   std::array<HoldingCounts, 52> ByNextCard{};  // by CardIndex; all 0 on the river
 };
-// byHolding false leaves ByHolding empty and costs no more than the totals alone.
+// The parts of the detail to count; the totals come with each. A part left out stays empty
+// (ByHolding) or all 0 (ByNextCard), and either part alone costs about what the totals alone do.
+enum class DetailParts { HoldingsAndNextCards, Holdings, NextCards };
 [[nodiscard]] EquityDetail CalcEquityDetail(const Holding& myHand, const Board& board,
                                             const HoldingList& list, ShowdownMode mode,
-                                            bool byHolding = true);
+                                            DetailParts parts = DetailParts::HoldingsAndNextCards);
 
 // Equity against the live holdings of the list. The board must hold the stage's cards (flop:
 // 3, turn: 4, river: 5) and no card twice with the hand; dead holdings must be marked.

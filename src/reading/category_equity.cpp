@@ -7,10 +7,6 @@
 namespace dv {
 namespace {
 
-int CardNumber(int rank, int suit) {
-  return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3 ? suit * 13 + rank - 2 : -1;
-}
-
 // Appends the holdings of row n not seen yet.
 void AddRow(const CategoryRow& row, std::vector<Holding>& out, std::array<bool, 52 * 52>& seen) {
   for (int j = 0; j < row.HandCount && j < static_cast<int>(row.Hands.size()); ++j) {
@@ -63,7 +59,7 @@ HoldingResults CalcHoldingResults(const Holding& myHand, const Board& board,
       if (list.Holdings[i].Live) r.Shares[i] = PreflopShare(myHand, list.Holdings[i], tables);
     return r;
   }
-  EquityDetail detail = CalcEquityDetail(myHand, board, list, mode);
+  EquityDetail detail = CalcEquityDetail(myHand, board, list, mode, DetailParts::Holdings);
   r.Total.MyEquity = detail.Total.MyEquity;
   r.Total.OppEquity = detail.Total.OppEquity;
   r.Total.Counts = detail.Total;

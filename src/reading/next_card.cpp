@@ -40,7 +40,7 @@ NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board, cons
   if (board.Stage != 1 && board.Stage != 2) return table;
   // One enumeration of the board: every completion counts under each card it deals, so a card's
   // counts are those of Calc Equity on the board with that card.
-  const EquityDetail detail = CalcEquityDetail(myHand, board, list, mode, false);
+  const EquityDetail detail = CalcEquityDetail(myHand, board, list, mode, DetailParts::NextCards);
   table.Now = detail.Total;
   const RemainingCards rest = GetRemainingCards(myHand, board);
   for (int i = 0; i < rest.Count; ++i) {

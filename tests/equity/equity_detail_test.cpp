@@ -90,6 +90,16 @@ TEST(EquityDetail, EveryHoldingAndEveryNextCardEqualsItsOwnCalculation) {
       EXPECT_EQ(ties, total.Ties) << where;
       EXPECT_EQ(losses, total.Losses) << where;
 
+      // The holdings alone, counted without the next cards, are the same counts.
+      const EquityDetail holdings =
+          CalcEquityDetail(s.Hand, s.Cards, s.List, mode, DetailParts::Holdings);
+      EXPECT_EQ(holdings.ByHolding, d.ByHolding) << where;
+      EXPECT_EQ(holdings.ByNextCard, (std::array<HoldingCounts, 52>{})) << where;
+      EXPECT_EQ(holdings.Total.Wins, total.Wins) << where;
+      EXPECT_EQ(holdings.Total.Ties, total.Ties) << where;
+      EXPECT_EQ(holdings.Total.Losses, total.Losses) << where;
+      EXPECT_EQ(holdings.Total.MyEquity, total.MyEquity) << where;
+
       // Every next card against Calc Equity on the longer board; none on the river.
       const RemainingCards rest = GetRemainingCards(s.Hand, s.Cards);
       for (int k = 0; k < rest.Count; ++k) {
@@ -121,7 +131,7 @@ TEST(EquityDetail, WithoutTheHoldingsTheCardsAndTotalsStay) {
   RemoveDeadHoldings(list, H("AsKd"), flop);
   for (const ShowdownMode mode : {ShowdownMode::Exact, ShowdownMode::Classic}) {
     const EquityDetail full = CalcEquityDetail(H("AsKd"), flop, list, mode);
-    const EquityDetail lean = CalcEquityDetail(H("AsKd"), flop, list, mode, false);
+    const EquityDetail lean = CalcEquityDetail(H("AsKd"), flop, list, mode, DetailParts::NextCards);
     EXPECT_TRUE(lean.ByHolding.empty());
     EXPECT_EQ(lean.ByNextCard, full.ByNextCard);
     EXPECT_EQ(lean.Total.Wins, full.Total.Wins);
