@@ -36,6 +36,11 @@ struct Holding {
   friend bool operator==(const Holding&, const Holding&) = default;
 };
 
+// A real card's number 0..51 (suit * 13 + rank - 2); -1 when rank or suit names no card.
+[[nodiscard]] constexpr int CardNumber(int rank, int suit) {
+  return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3 ? suit * 13 + rank - 2 : -1;
+}
+
 // One card slot of a board.
 struct CardValue {
   int Rank = NoCard;

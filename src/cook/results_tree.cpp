@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "version.h"
 
@@ -180,9 +181,23 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
   const bool allCombos = !options.SimplifyFurther;
   const bool markers = options.WinLoseIcons && static_cast<bool>(mark);
   tree.UsesImageList = options.CategoryIcons || options.WinLoseIcons;
-  auto markOf = [&](const Holding& h) { return markers ? mark(h) : WinLoseMark{}; };
+  // A holding listed under several rows has one mark: each is asked for once.
+  std::vector<std::optional<WinLoseMark>> marks(markers ? 2 * 52 * 52 : 0);
+  const MarkFunction markOnce = [&](const Holding& h) {
+    const int a = CardNumber(h.Rank1, h.Suit1), b = CardNumber(h.Rank2, h.Suit2);
+    if (a < 0 || b < 0) return mark(h);
+    std::optional<WinLoseMark>& m = marks[static_cast<std::size_t>((a * 52 + b) * 2 + h.Live)];
+    if (!m) m = mark(h);
+    return *m;
+  };
+  auto markOf = [&](const Holding& h) { return markers ? markOnce(h) : WinLoseMark{}; };
 
   auto& rows = catalogue.Categories;
+  std::size_t listed = 0;
+  for (const CategoryRow& row : rows)
+    listed += static_cast<std::size_t>(std::max(row.HandCount, 0));
+  // At most a node per holding, one per group (no more than its holdings) and one per row.
+  tree.Nodes.reserve(2 * listed + rows.size());
   std::array<int, MaxLevels> lastRowAtLevel{};
   std::array<int, CategoryCount> levels{};
   for (int n = 0; n < CategoryCount; ++n) {
@@ -235,7 +250,7 @@ ResultsTree BuildResultsTree(Catalogue& catalogue, const ResultOptions& options,
         out.DescribeResultNode(n, ResultNodeKind::Holding, h);
         continue;
       }
-      const GroupPicture picture = markers ? GroupMark(g, mark) : GroupPicture{};
+      const GroupPicture picture = markers ? GroupMark(g, markOnce) : GroupPicture{};
       out.AddResultNode(level + 1, RowKey(n), ChildRelationship, groupKey, GroupText(g),
                         picture.Picture, true);
       out.DescribeResultNode(n, ResultNodeKind::Group);
