@@ -1,11 +1,12 @@
 // Speed of the hand reading against Calc Equity alone, AcKd against the full range (1326
-// combinations) on the flop Tc8h3s: a Cook with the equity of every row (the enumeration with
-// its per-holding results, the figures of every catalogue row and tree node), and the next-card
-// table, in both showdown modes.
+// combinations) on the flop Tc8h3s: what the equity of every row adds to a Cook (the
+// enumeration with its per-holding results, the figures of every catalogue row and tree node),
+// the whole Cook with it, and the next-card table, in both showdown modes.
 #include <benchmark/benchmark.h>
 
 #include "cards/card_input.h"
 #include "cook/categorise.h"
+#include "cook/cook.h"
 #include "cook/results_tree.h"
 #include "equity/engine.h"
 #include "full_range_spot.h"
@@ -72,10 +73,7 @@ BENCHMARK(BM_NextCardTable<ShowdownMode::Classic>)
     ->Name("NextCardTableFlopClassic")
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace dv
-namespace dv {
-namespace {
+// The enumeration alone with both of its parts (every holding and every next card).
 template <ShowdownMode Mode>
 void BM_Detail(benchmark::State& state) {
   const FullRangeFlop& f = Fixture();
@@ -85,5 +83,33 @@ BENCHMARK(BM_Detail<ShowdownMode::Exact>)->Name("DetailFlopExact")->Unit(benchma
 BENCHMARK(BM_Detail<ShowdownMode::Classic>)
     ->Name("DetailFlopClassic")
     ->Unit(benchmark::kMillisecond);
+
+// A whole Cook as the window makes it with "Show My Equity per Category" on: the range
+// categorised, the tree with its win/tie/lose marks, the enumeration and every node's figure.
+template <ShowdownMode Mode>
+void BM_CookWithEquity(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  Catalogue catalogue;
+  HoldingList scratch;
+  ResultOptions options;
+  options.SimplifyOutput = true;
+  options.WinLoseIcons = true;
+  options.CategoryIcons = true;
+  for (auto _ : state) {
+    const CookAnswer cook =
+        Cook(f.profile, f.myHand, f.board, "AcKd", "Tc8h3s", options, Mode, catalogue, scratch);
+    const HoldingResults results =
+        CalcHoldingResults(f.myHand, f.board, scratch, PreflopTables{}, Mode);
+    const HoldingLookup lookup(scratch);
+    benchmark::DoNotOptimize(NodeFigures(cook.Tree, catalogue, lookup, results));
+  }
+}
+BENCHMARK(BM_CookWithEquity<ShowdownMode::Exact>)
+    ->Name("CookWithEquityFlopExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CookWithEquity<ShowdownMode::Classic>)
+    ->Name("CookWithEquityFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace dv
