@@ -37,6 +37,66 @@ Holding SuitPictureHolding(int blockIndex, int k) {
   return {true, BlockRank1(blockIndex), k / 4, BlockRank2(blockIndex), k % 4};
 }
 
+bool SuitPictureInBlock(int blockIndex, int k) {
+  const int suit1 = k / 4, suit2 = k % 4;
+  switch (BlockClass(blockIndex)) {
+    case ClassSuited:
+      return suit1 == suit2;
+    case ClassOffsuit:
+    case ClassPair:
+      return suit1 != suit2;
+  }
+  return false;
+}
+
+std::string SuitPictureName(int k) {
+  static constexpr std::array<std::string_view, 4> Words = {"clubs", "diamonds", "hearts",
+                                                            "spades"};
+  std::string name(Words[k / 4]);
+  if (k / 4 == k % 4) {
+    name += " suited";
+  } else {
+    name += " with ";
+    name += Words[k % 4];
+  }
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
+
+namespace {
+
+// One slot per unordered pair of cards, so a holding and its reversal meet.
+int CardPairKey(const Holding& h) {
+  const int a = (h.Rank1 - 2) * 4 + h.Suit1, b = (h.Rank2 - 2) * 4 + h.Suit2;
+  return std::min(a, b) * 52 + std::max(a, b);
+}
+
+bool IsCard(int rank, int suit) { return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3; }
+
+}  // namespace
+
+RowMarks RowMarksOf(std::span<const Holding> holdings, const BlockSelection& selected,
+                    const std::array<bool, SuitPictureCount>& pictureVisible) {
+  RowMarks marks;
+  std::vector<bool> inRow(52 * 52, false);
+  for (const Holding& h : holdings) {
+    if (!IsCard(h.Rank1, h.Suit1) || !IsCard(h.Rank2, h.Suit2)) continue;
+    inRow[CardPairKey(h)] = true;
+    const bool higherFirst = h.Rank1 >= h.Rank2;
+    const int block = BlockIndexOf(higherFirst ? h.Rank1 : h.Rank2, higherFirst ? h.Rank2 : h.Rank1,
+                                   HoldingClass(h));
+    if (block >= 0) marks.Blocks[block] = true;
+  }
+  for (int b = 0; b < BlockCount; ++b) {
+    if (!selected[b]) continue;
+    for (int k = 0; k < SuitPictureCount; ++k)
+      if (pictureVisible[k] && SuitPictureInBlock(b, k) &&
+          inRow[CardPairKey(SuitPictureHolding(b, k))])
+        marks.Pictures[k] = true;
+  }
+  return marks;
+}
+
 GridEquityView GridByEquity(const std::array<ColourValue, BlockCount>& colours,
                             const std::array<std::string, BlockCount>& captions,
                             const BlockSelection& selected,
@@ -46,15 +106,21 @@ GridEquityView GridByEquity(const std::array<ColourValue, BlockCount>& colours,
   const std::array<EquityFigure, BlockCount> figures = BlockFigures(list, results);
   view.BlockColours = EquityBlockColours(colours, figures);
   for (int i = 0; i < BlockCount; ++i) view.BlockTips[i] = BlockEquityTip(captions[i], figures[i]);
-  if (std::count(selected.begin(), selected.end(), true) != 1) return view;
-  const int block =
-      static_cast<int>(std::find(selected.begin(), selected.end(), true) - selected.begin());
+  const auto selectedCount = std::count(selected.begin(), selected.end(), true);
+  if (selectedCount == 0) return view;
   const HoldingLookup lookup(list);
   for (int k = 0; k < SuitPictureCount; ++k) {
     if (!pictureVisible[k]) continue;
-    const EquityFigure f = HoldingFigure(lookup.IndexOf(SuitPictureHolding(block, k)), results);
+    // Blocks in grid order, so one selected block sums exactly its one holding's figure.
+    FigureSum sum(results);
+    for (int b = 0; b < BlockCount; ++b)
+      if (selected[b] && SuitPictureInBlock(b, k))
+        sum.Add(lookup.IndexOf(SuitPictureHolding(b, k)));
+    const EquityFigure f = sum.Figure();
     view.PictureColours[k] = FigureColour(f);
-    if (view.PictureColours[k]) view.PictureTips[k] = FigureText(f);
+    if (!view.PictureColours[k]) continue;
+    view.PictureTips[k] =
+        selectedCount == 1 ? FigureText(f) : BlockEquityTip(SuitPictureName(k), f);
   }
   return view;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,34 @@ inline constexpr std::string_view EquityColumnCaption = "My Equity";
 
 // The holding of suit picture k (Suit1 = k / 4, Suit2 = k % 4) in a block, for its figure.
 [[nodiscard]] Holding SuitPictureHolding(int blockIndex, int k);
+// Whether SuitPictureHolding(blockIndex, k) is one of the block's own combinations: one suit
+// twice in a suited block, two suits in an offsuit one, two suits in either order in a pair
+// (KhKs and KsKh are the same two cards). Otherwise the picture names a holding of another
+// block with the same ranks, or no holding at all (KdKd), and stands for nothing in this one.
+[[nodiscard]] bool SuitPictureInBlock(int blockIndex, int k);
+// The picture's suits in words for its tooltip: "Spades with hearts", "Hearts suited".
+[[nodiscard]] std::string SuitPictureName(int k);
+
+// What a selected row of the results tree marks: the grid blocks that hold its holdings, and
+// the shown suit pictures that stand for one of its holdings in a selected block (picture k
+// where some holding of the row is SuitPictureHolding(b, k) of a selected block b, the two
+// cards in either order).
+struct RowMarks {
+  BlockSelection Blocks{};
+  std::array<bool, SuitPictureCount> Pictures{};
+};
+// holdings: the row's (none for no row); selected: the blocks the suit panel shows;
+// pictureVisible: the suit pictures the panel shows.
+[[nodiscard]] RowMarks RowMarksOf(std::span<const Holding> holdings, const BlockSelection& selected,
+                                  const std::array<bool, SuitPictureCount>& pictureVisible);
 
 // The grid with "Colour Grid by My Equity" on, worked out whole: the block colours of
-// EquityBlockColours, each block's BlockEquityTip, and with exactly one block selected each of
-// its shown suit pictures with a figure gets that figure's colour and FigureText. A picture left
-// without a colour (hidden, dead, or no single selection) keeps its own colour and tip.
+// EquityBlockColours, each block's BlockEquityTip, and each shown suit picture the colour of the
+// user's equity against its live combinations over all selected blocks (the holdings it stands
+// for, see SuitPictureInBlock). Its tip is FigureText with one block selected (the picture is
+// then one combination) and with several "Spades with hearts: you 43.1% against 3 live
+// combinations". A picture left without a colour (hidden, no live combination, nothing
+// selected) keeps its own colour and tip.
 struct GridEquityView {
   std::array<ColourValue, BlockCount> BlockColours{};
   std::array<std::string, BlockCount> BlockTips;  // "" for none

@@ -37,9 +37,10 @@ TEST(ReadingDisplay, GridTakesTheEquityColourOnlyWhereTheRangeHasLiveCombination
   EXPECT_EQ(FigureColour(EquityFigure{}), std::nullopt);
 }
 
-// The whole grid view: blocks always, suit pictures only for exactly one selected block and only
-// where a shown picture is a live holding of the range (KK on Kc9h5d against AhKd: KhKs alone).
-TEST(ReadingDisplay, GridByEquityColoursSuitPicturesOnlyForOneSelectedBlock) {
+// The whole grid view with one block selected: blocks always, suit pictures only where a shown
+// picture is a live holding of the range (KK on Kc9h5d against AhKd: KhKs alone, which both
+// orders of the two suits name).
+TEST(ReadingDisplay, GridByEquityColoursTheSuitPicturesOfOneSelectedBlock) {
   const CookedSpot c({"AhKd", "Kc9h5d", "KK,AK,72o"}, ShowdownMode::Exact);
   const auto figures = BlockFigures(c.list, c.results);
   std::array<ColourValue, BlockCount> design{};
@@ -48,7 +49,7 @@ TEST(ReadingDisplay, GridByEquityColoursSuitPicturesOnlyForOneSelectedBlock) {
   const auto& captions = grid.Captions;
   std::array<bool, SuitPictureCount> shown{};
   shown.fill(true);
-  const int kk = BlockIndexOf(13, 13, ClassPair), ak = BlockIndexOf(14, 13, ClassOffsuit);
+  const int kk = BlockIndexOf(13, 13, ClassPair);
   const int khks = 2 * 4 + 3, kskh = 3 * 4 + 2;
   const HoldingLookup lookup(c.list);
   const EquityFigure khksFigure = HoldingFigure(lookup.IndexOf(H("KhKs")), c.results);
@@ -62,7 +63,6 @@ TEST(ReadingDisplay, GridByEquityColoursSuitPicturesOnlyForOneSelectedBlock) {
       {{}, {}, {}},
       {{kk}, {}, {khks, kskh}},
       {{kk}, {kskh}, {khks}},
-      {{kk, ak}, {}, {}},
   };
   for (const Case& t : cases) {
     BlockSelection selected{};
@@ -84,6 +84,154 @@ TEST(ReadingDisplay, GridByEquityColoursSuitPicturesOnlyForOneSelectedBlock) {
       EXPECT_EQ(view.PictureTips[k], coloured ? FigureText(khksFigure) : "")
           << where << " picture " << k;
     }
+  }
+}
+
+// Several selected blocks: each shown picture sums the live combinations it stands for in every
+// selected block. On the river each holding has one showdown, so the sums can be read off the
+// cards: against AhKd on Kc9h5d2s3c, KhKs (trips) wins, every other AK ties (kings with the ace).
+// Dead cards: Ah Kd Kc, so KK is KhKs alone and AKs is AsKs alone.
+TEST(ReadingDisplay, GridByEquityColoursEachPictureOverEverySelectedBlock) {
+  const CookedSpot c({"AhKd", "Kc9h5d2s3c", "KK,AK"}, ShowdownMode::Exact);
+  std::array<ColourValue, BlockCount> design{};
+  const HandGrid grid = BuildHandGrid(ColourScheme{});
+  const int kk = BlockIndexOf(13, 13, ClassPair), ako = BlockIndexOf(14, 13, ClassOffsuit),
+            aks = BlockIndexOf(14, 13, ClassSuited);
+  auto pic = [](char s1, char s2) {
+    return static_cast<int>(SuitChars.find(s1) * 4 + SuitChars.find(s2));
+  };
+
+  struct Shown {
+    int Picture;
+    int Ties, Losses;  // never a win here
+    const char* Tip;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<int> Selected;
+    bool Suited, Offsuit;  // which pictures the panel shows
+    std::vector<int> Hidden;
+    std::vector<Shown> Coloured;  // every other picture keeps its own colour
+  };
+  const Case cases[] = {
+      {"KK with AKo: KhKs counts in both orders of its suits, AhKs and every Kc, Kd are dead",
+       {kk, ako},
+       false,
+       true,
+       {},
+       {{pic('h', 's'), 0, 1, "Hearts with spades: you 0.0% against 1 live combination"},
+        {pic('s', 'h'), 1, 1, "Spades with hearts: you 25.0% against 2 live combinations"},
+        {pic('c', 'h'), 1, 0, "Clubs with hearts: you 50.0% against 1 live combination"},
+        {pic('c', 's'), 1, 0, "Clubs with spades: you 50.0% against 1 live combination"},
+        {pic('d', 'h'), 1, 0, "Diamonds with hearts: you 50.0% against 1 live combination"},
+        {pic('d', 's'), 1, 0, "Diamonds with spades: you 50.0% against 1 live combination"}}},
+      {"a hidden picture keeps its own colour",
+       {kk, ako},
+       false,
+       true,
+       {pic('s', 'h'), pic('c', 'h'), pic('c', 's'), pic('d', 'h'), pic('d', 's')},
+       {{pic('h', 's'), 0, 1, "Hearts with spades: you 0.0% against 1 live combination"}}},
+      {"AKs with AKo: each holding counts in its own block only, never twice",
+       {aks, ako},
+       true,
+       true,
+       {},
+       {{pic('s', 's'), 1, 0, "Spades suited: you 50.0% against 1 live combination"},
+        {pic('s', 'h'), 1, 0, "Spades with hearts: you 50.0% against 1 live combination"},
+        {pic('c', 'h'), 1, 0, "Clubs with hearts: you 50.0% against 1 live combination"},
+        {pic('c', 's'), 1, 0, "Clubs with spades: you 50.0% against 1 live combination"},
+        {pic('d', 'h'), 1, 0, "Diamonds with hearts: you 50.0% against 1 live combination"},
+        {pic('d', 's'), 1, 0, "Diamonds with spades: you 50.0% against 1 live combination"}}},
+  };
+  const SuitPictureTable& pictures = BuildSuitPictureTable();
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.Name);
+    BlockSelection selected{};
+    for (const int b : t.Selected) selected[b] = true;
+    std::array<bool, SuitPictureCount> visible{};
+    for (int k = 0; k < SuitPictureCount; ++k)
+      visible[k] = (t.Suited && pictures[k].ForSuited) || (t.Offsuit && pictures[k].ForOffsuit);
+    for (const int k : t.Hidden) visible[k] = false;
+    const GridEquityView view =
+        GridByEquity(design, grid.Captions, selected, visible, c.list, c.results);
+    for (int k = 0; k < SuitPictureCount; ++k) {
+      const auto it = std::find_if(t.Coloured.begin(), t.Coloured.end(),
+                                   [k](const Shown& s) { return s.Picture == k; });
+      if (it == t.Coloured.end()) {
+        EXPECT_EQ(view.PictureColours[k], std::nullopt) << "picture " << k;
+        EXPECT_EQ(view.PictureTips[k], "") << "picture " << k;
+        continue;
+      }
+      const double equity = 50.0 * it->Ties / (it->Ties + it->Losses);
+      EXPECT_EQ(view.PictureColours[k], EquityColourOf(equity)) << "picture " << k;
+      EXPECT_EQ(view.PictureTips[k], it->Tip) << "picture " << k;
+    }
+  }
+}
+
+TEST(ReadingDisplay, SuitPictureNames) {
+  EXPECT_EQ(SuitPictureName(0), "Clubs suited");
+  EXPECT_EQ(SuitPictureName(3 * 4 + 2), "Spades with hearts");
+  EXPECT_EQ(SuitPictureName(1 * 4 + 0), "Diamonds with clubs");
+}
+
+// A selected tree row frames every block holding its holdings and, among the shown pictures,
+// those that stand for one of them in a selected block.
+TEST(ReadingDisplay, RowMarksFrameTheRowsHoldingsInTheSelectedBlocks) {
+  auto pic = [](char s1, char s2) {
+    return static_cast<int>(SuitChars.find(s1) * 4 + SuitChars.find(s2));
+  };
+  const SuitPictureTable& pictures = BuildSuitPictureTable();
+  struct Case {
+    const char* Name;
+    std::vector<const char*> Row;
+    std::vector<const char*> Selected;  // block names as the ranking writes them ("AK" offsuit)
+    std::vector<int> Hidden;            // of the pictures the selected kinds show
+    std::vector<const char*> Blocks;    // framed
+    std::vector<int> Pictures;          // marked
+  };
+  const Case cases[] = {
+      {"a pair written with the smaller suit first", {"AcAs"}, {"AA"}, {}, {"AA"}, {pic('s', 'c')}},
+      {"a pair written with the larger suit first", {"AsAc"}, {"AA"}, {}, {"AA"}, {pic('s', 'c')}},
+      {"a suited block", {"AhKh", "QdJd"}, {"AKs"}, {}, {"AKs", "QJs"}, {pic('h', 'h')}},
+      {"an offsuit block: AhKs is not AsKh", {"AhKs"}, {"AK"}, {}, {"AK"}, {pic('h', 's')}},
+      {"two selected blocks",
+       {"AhKs", "QdJc", "AsKs", "7c2d"},
+       {"AK", "QJ"},
+       {},
+       {"AK", "QJ", "AKs", "72"},
+       {pic('h', 's'), pic('d', 'c')}},
+      {"a hidden picture", {"AhKs", "AcKd"}, {"AK"}, {pic('h', 's')}, {"AK"}, {pic('c', 'd')}},
+      {"nothing of the row in the selected block", {"AhKh"}, {"QJ"}, {}, {"AKs"}, {}},
+      // With AKs and AA selected the pair pictures show, AdKc's suits among them, but AdKc is in
+      // no selected block.
+      {"a block of the same ranks that is not selected", {"AdKc"}, {"AKs", "AA"}, {}, {"AK"}, {}},
+      {"no row", {}, {"AK"}, {}, {}, {}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.Name);
+    std::vector<Holding> row;
+    for (const char* h : t.Row) row.push_back(H(h));
+    BlockSelection selected{};
+    std::array<bool, SuitPictureCount> visible{};
+    for (const char* name : t.Selected) {
+      const int b = BlockIndexOfClassName(name);
+      ASSERT_GE(b, 0) << name;
+      selected[b] = true;
+      const int cls = BlockClass(b);
+      for (int k = 0; k < SuitPictureCount; ++k)
+        visible[k] = visible[k] || (cls == ClassPair && pictures[k].ForPairs) ||
+                     (cls == ClassSuited && pictures[k].ForSuited) ||
+                     (cls == ClassOffsuit && pictures[k].ForOffsuit);
+    }
+    for (const int k : t.Hidden) visible[k] = false;
+    const RowMarks marks = RowMarksOf(row, selected, visible);
+    BlockSelection blocks{};
+    for (const char* name : t.Blocks) blocks[BlockIndexOfClassName(name)] = true;
+    EXPECT_EQ(marks.Blocks, blocks);
+    std::array<bool, SuitPictureCount> marked{};
+    for (const int k : t.Pictures) marked[k] = true;
+    EXPECT_EQ(marks.Pictures, marked);
   }
 }
 
