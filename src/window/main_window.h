@@ -190,11 +190,16 @@ class MainWindow : public QMainWindow {
   void createReadingControls();
   void showReadingFigures();
   void showReadingAfterEquity();
+  // The grid's and the panel's colours and tips, by equity when that is on; then the marks of
+  // the selected tree row.
   void paintGridEquity();
+  void showGridEquity(const GridEquityView& view);
   void filterTicked(bool keep);
   void saveTickedAsProfile();
   void mnuNextCard_Click();
-  void treeRowSelected();
+  // Frames the blocks and the shown suit pictures that hold the selected tree row's holdings,
+  // and only those (none without a row).
+  void showRowMarks();
   QAction* optionAction(bool Preferences::*field) const;
 
   std::unique_ptr<DialogMessageLayer> ownMessages_;

@@ -17,7 +17,9 @@
 namespace dv {
 
 namespace {
-constexpr int HighlightLine = 3;  // the frame of a block that holds the selected row's holdings
+// The frame of a block, or of a suit picture of a selected block, that holds the selected row's
+// holdings.
+constexpr int HighlightLine = 3;
 }  // namespace
 
 QAction* MainWindow::optionAction(bool Preferences::*field) const {
@@ -56,7 +58,7 @@ void MainWindow::createReadingControls() {
           [this](bool on) {
             if (!on) picEquityHistogram->clearHistogram();
           });
-  connect(TV, &QTreeWidget::currentItemChanged, this, [this] { treeRowSelected(); });
+  connect(TV, &QTreeWidget::currentItemChanged, this, [this] { showRowMarks(); });
 }
 
 void MainWindow::showReadingFigures() {
@@ -83,19 +85,24 @@ void MainWindow::paintGridEquity() {
     picSuit[k]->setBackColour(ToQColor(editor.PictureColours()[k]));
     if (picSuit[k]->isEnabled()) picSuit[k]->setToolTip(picSuit[k]->property("helpTip").toString());
   }
-  const std::optional<GridEquityView> view = session_.GridEquity(boxTexts());
-  if (!view) return;
+  if (const std::optional<GridEquityView> view = session_.GridEquity(boxTexts()))
+    showGridEquity(*view);
+  // Every repaint of the panel may show other pictures for other blocks.
+  showRowMarks();
+}
+
+void MainWindow::showGridEquity(const GridEquityView& view) {
   for (int i = 0; i < BlockCount; ++i) {
-    PFHand[i]->setBackColour(ToQColor(view->BlockColours[i]));
-    if (view->BlockTips[i].empty()) continue;
+    PFHand[i]->setBackColour(ToQColor(view.BlockColours[i]));
+    if (view.BlockTips[i].empty()) continue;
     const QString own = PFHand[i]->toolTip();
-    const QString tip = ToQString(view->BlockTips[i]);
+    const QString tip = ToQString(view.BlockTips[i]);
     PFHand[i]->setToolTip(own.isEmpty() ? tip : own + "\n" + tip);
   }
   for (int k = 0; k < SuitPictureCount; ++k) {
-    if (!view->PictureColours[k]) continue;
-    picSuit[k]->setBackColour(ToQColor(*view->PictureColours[k]));
-    picSuit[k]->setToolTip(ToQString(view->PictureTips[k]));
+    if (!view.PictureColours[k]) continue;
+    picSuit[k]->setBackColour(ToQColor(*view.PictureColours[k]));
+    picSuit[k]->setToolTip(ToQString(view.PictureTips[k]));
   }
 }
 
@@ -137,14 +144,19 @@ void MainWindow::mnuNextCard_Click() {
   frmNextCard->raise();
 }
 
-void MainWindow::treeRowSelected() {
-  for (LabelButton* b : PFHand) b->setLineWidth(1);
+void MainWindow::showRowMarks() {
   const QTreeWidgetItem* item = TV->currentItem();
-  if (!item) return;
-  for (const Holding& h : session_.NodeHoldingsOf(ResultsView::keyOf(item))) {
-    const int block = BlockIndexOf(h.Rank1, h.Rank2, HoldingClass(h));
-    if (block >= 0) PFHand[block]->setLineWidth(HighlightLine);
-  }
+  const std::vector<Holding> holdings =
+      item ? session_.NodeHoldingsOf(ResultsView::keyOf(item)) : std::vector<Holding>{};
+  // The panel shows the pictures of the selected blocks of either range.
+  const RangeEditor& editor = session_.Editor();
+  BlockSelection selected{};
+  for (int i = 0; i < BlockCount; ++i)
+    selected[i] = editor.OnSelected()[i] || editor.SeenSelected()[i];
+  const RowMarks marks = RowMarksOf(holdings, selected, editor.PictureVisible());
+  for (int i = 0; i < BlockCount; ++i) PFHand[i]->setLineWidth(marks.Blocks[i] ? HighlightLine : 1);
+  for (int k = 0; k < SuitPictureCount; ++k)
+    picSuit[k]->setLineWidth(marks.Pictures[k] ? HighlightLine : 1);
 }
 
 }  // namespace dv
