@@ -29,6 +29,7 @@
 #include "window/label_button.h"
 #include "window/next_card_dialog.h"
 #include "window/qt_colours.h"
+#include "window/results_view.h"
 #include "window_fixture.h"
 
 using namespace dv;
@@ -36,6 +37,7 @@ using namespace dv;
 namespace {
 
 using test::Click;
+using test::ClickBlock;
 using test::Find;
 using test::Type;
 
@@ -95,6 +97,39 @@ void ChooseFromTreeMenu(MainWindow& w, const char* action) {
   QVERIFY(a->isEnabled());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
   QTRY_VERIFY(!menu->isVisible());
+}
+
+// Clicks the row of an item, as a user does.
+void ClickRow(QTreeWidget* tv, QTreeWidgetItem* item) {
+  tv->scrollToItem(item);
+  QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(item).center());
+}
+
+// Clicks a heading row and opens it with the Right key.
+void OpenHeading(QTreeWidget* tv, QTreeWidgetItem* item) {
+  ClickRow(tv, item);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QVERIFY(item->isExpanded());
+}
+
+// The suit pictures and the blocks drawn with a frame wider than their own.
+std::vector<int> MarkedPictures(MainWindow& w) {
+  std::vector<int> marked;
+  const QList<LabelButton*> pictures = test::Pictures(w);
+  for (int k = 0; k < pictures.size(); ++k)
+    if (pictures[k]->lineWidth() > 1) marked.push_back(k);
+  return marked;
+}
+std::vector<int> FramedBlocks(MainWindow& w) {
+  std::vector<int> framed;
+  for (int i = 0; i < BlockCount; ++i)
+    if (w.block(i)->lineWidth() > 1) framed.push_back(i);
+  return framed;
+}
+
+// Suit picture of two suit characters ("sh": spades with hearts).
+int Pic(const char* suits) {
+  return static_cast<int>(SuitChars.find(suits[0]) * 4 + SuitChars.find(suits[1]));
 }
 
 void SaveShot(QWidget* widget, const char* name) {
@@ -347,6 +382,124 @@ class ReadingTest : public QObject {
     for (int i = 0; i < BlockCount; ++i) framed += w->block(i)->lineWidth() > 1;
     QCOMPARE(framed, 2);  // T9s and 65s
     QVERIFY(w->block(BlockIndexOf(10, 9, ClassSuited))->lineWidth() > 1);
+  }
+
+  // The suit pictures of the selected block stand for its combinations: a row marks those of
+  // its holdings, the marks follow the row and the selection, and a new Cook takes them away.
+  void selectingARowMarksTheSuitPicturesOfItsHoldings() {
+    const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True"}));
+    auto w = data.openShown();
+    Type(*w, "AsAd", "8h7h2c");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    const Model m(range, "AsAd", "8h7h2c");
+    // Each check also asks the core what the window shows: the row's holdings, the selection
+    // and the shown pictures.
+    auto expectCore = [&] {
+      const QTreeWidgetItem* item = tv->currentItem();
+      std::vector<Holding> holdings;
+      for (std::size_t i = 0; item && i < m.tree.Nodes.size(); ++i)
+        if (m.tree.Nodes[i].Key == ResultsView::keyOf(item))
+          holdings = NodeHoldings(m.tree, m.catalogue, i);
+      const QList<LabelButton*> pictures = test::Pictures(*w);
+      std::array<bool, SuitPictureCount> shown{};
+      for (int k = 0; k < SuitPictureCount; ++k) shown[k] = pictures[k]->isVisible();
+      BlockSelection selected{};
+      for (int i = 0; i < BlockCount; ++i) selected[i] = w->session().Editor().OnSelected()[i];
+      const RowMarks marks = RowMarksOf(holdings, selected, shown);
+      for (int k = 0; k < SuitPictureCount; ++k)
+        QCOMPARE(pictures[k]->lineWidth() > 1, marks.Pictures[k]);
+      for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->lineWidth() > 1, marks.Blocks[i]);
+    };
+    const int t9s = BlockIndexOf(10, 9, ClassSuited), kk = BlockIndexOf(13, 13, ClassPair),
+              nines = BlockIndexOf(9, 9, ClassPair);
+
+    // Nothing selected in the tree: the design's own frames.
+    ClickBlock(*w, "T9s", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{});
+    QCOMPARE(FramedBlocks(*w), std::vector<int>{});
+
+    OpenHeading(tv, ItemStarting(tv, "Gutshot and backdoor draws"));
+    ClickRow(tv, ItemStarting(tv, "Backdoor Flush draw"));
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{Pic("cc")});  // Tc9c
+    expectCore();
+    OpenHeading(tv, ItemStarting(tv, "8 out or better draw"));
+    ClickRow(tv, ItemStarting(tv, "Flush draws"));
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{Pic("hh")});  // Th9h
+    expectCore();
+    SaveShot(w.get(), "row_marks.png");
+
+    // Switching the marked picture off repaints the panel for the same block and row: the mark
+    // stays on it.
+    Click(test::Pictures(*w)[Pic("hh")]);
+    QCOMPARE(test::Pictures(*w)[Pic("hh")]->backColour(), ToQColor(SuitOffColour));
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{Pic("hh")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+
+    // Another block, another row: the pair pictures write the larger suit first, and the marks
+    // of the last block leave with it.
+    ClickBlock(*w, "KK", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{});  // no king makes a flush draw
+    ClickRow(tv, ItemStarting(tv, "Backdoor Flush draw"));
+    QCOMPARE(MarkedPictures(*w), (std::vector<int>{Pic("hc"), Pic("hd"), Pic("sh")}));
+    expectCore();
+    ClickBlock(*w, "99", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{Pic("sh")});  // 9h9s
+    expectCore();
+    QVERIFY(w->block(kk)->lineWidth() > 1 && w->block(nines)->lineWidth() > 1);
+    QVERIFY(w->block(t9s)->lineWidth() > 1);  // Tc9c
+
+    // A new Cook clears the tree and every mark with it.
+    Click(*w, "cmdCheckPossibleHands");
+    QCOMPARE(MarkedPictures(*w), std::vector<int>{});
+    QCOMPARE(FramedBlocks(*w), std::vector<int>{});
+  }
+
+  // With two blocks selected each shown picture takes the figure of its combinations in both.
+  void gridByEquityPaintsEachPictureOverTheSelectedBlocks() {
+    const char* range = "AA,KK,QQ,AK,JTs";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True", "mnuColourGridByEquity|True"}));
+    auto w = data.openShown();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCalcEquity");
+    // AKo shown without changing the range, then KK added to the selection (it is whole in the
+    // range already, so the figures still hold).
+    ClickBlock(*w, "AK", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    ClickBlock(*w, "KK", Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(w->session().Editor().OnSelected()[BlockIndexOf(13, 13, ClassPair)]);
+    QVERIFY(w->session().Editor().OnSelected()[BlockIndexOf(14, 13, ClassOffsuit)]);
+    const Model m(range, "AcKd", "Tc8h3s");
+    const HoldingLookup lookup(m.list);
+    struct Expected {
+      const char* Suits;
+      std::vector<const char*> Live;  // the picture's live combinations in KK and AKo
+    };
+    // Ac and Kd are in the hand: KdKs and AcKh are dead.
+    for (const Expected& e :
+         {Expected{"sh", {"KsKh", "AsKh"}}, Expected{"ds", {"AdKs"}}, Expected{"ch", {"KcKh"}}}) {
+      FigureSum sum(m.results);
+      for (const char* h : e.Live) {
+        std::string text = h, none;
+        sum.Add(lookup.IndexOf(ReadCardTexts(text, none).Hand));
+      }
+      const EquityFigure f = sum.Figure();
+      QCOMPARE(f.Holdings, static_cast<int>(e.Live.size()));
+      LabelButton* picture = test::Pictures(*w)[Pic(e.Suits)];
+      QVERIFY(picture->isVisible());
+      QCOMPARE(picture->backColour(), ToQColor(EquityColourOf(f.MyEquity)));
+      QCOMPARE(picture->toolTip(),
+               QString::fromStdString(
+                   SuitPictureName(Pic(e.Suits)) + ": you " + EquityText(f.MyEquity) + " against " +
+                   std::to_string(e.Live.size()) +
+                   (e.Live.size() == 1 ? " live combination" : " live combinations")));
+    }
+    // Both cards of every clubs-with-diamonds holding are out of play: the picture's own look.
+    LabelButton* dead = test::Pictures(*w)[Pic("cd")];
+    QCOMPARE(dead->backColour(), ToQColor(w->session().Editor().PictureColours()[Pic("cd")]));
+    SaveShot(w.get(), "grid_equity_two_blocks.png");
   }
 };
 
