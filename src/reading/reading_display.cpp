@@ -78,7 +78,7 @@ bool IsCard(int rank, int suit) { return rank >= 2 && rank <= 14 && suit >= 0 &&
 RowMarks RowMarksOf(std::span<const Holding> holdings, const BlockSelection& selected,
                     const std::array<bool, SuitPictureCount>& pictureVisible) {
   RowMarks marks;
-  std::vector<bool> inRow(52 * 52, false);
+  std::array<bool, 52 * 52> inRow{};
   for (const Holding& h : holdings) {
     if (!IsCard(h.Rank1, h.Suit1) || !IsCard(h.Rank2, h.Suit2)) continue;
     inRow[CardPairKey(h)] = true;
