@@ -26,7 +26,7 @@ inline void Click(QWidget* widget) {
 }
 inline void Click(QWidget& parent, const char* name) { Click(Find<QWidget>(parent, name)); }
 
-// The grid block of a class name ("AKs", "AKo", "AA").
+// The grid block of a class name as the ranking writes it ("AKs", "AK" for offsuit, "AA").
 inline int Index(const QString& name) { return BlockIndexOfClassName(name.toStdString()); }
 inline LabelButton* Block(MainWindow& w, const QString& name) { return w.block(Index(name)); }
 
