@@ -84,6 +84,30 @@ BENCHMARK(BM_Detail<ShowdownMode::Classic>)
     ->Name("DetailFlopClassic")
     ->Unit(benchmark::kMillisecond);
 
+// What a Cook finds with the equity of every category, without the display's tree: the range
+// expanded and categorised, the enumeration and every catalogue row's figure. Beside Calc
+// Equity alone this is the price of an answer per category; the tree's text comes on top of
+// either with or without the equity.
+template <ShowdownMode Mode>
+void BM_CategoriesWithEquity(benchmark::State& state) {
+  const FullRangeFlop& f = Fixture();
+  Catalogue catalogue;
+  HoldingList scratch;
+  for (auto _ : state) {
+    (void)CookRange(f.profile, f.myHand, f.board, catalogue, scratch);
+    const HoldingResults results =
+        CalcHoldingResults(f.myHand, f.board, scratch, PreflopTables{}, Mode);
+    const HoldingLookup lookup(scratch);
+    benchmark::DoNotOptimize(CategoryFigures(catalogue, lookup, results));
+  }
+}
+BENCHMARK(BM_CategoriesWithEquity<ShowdownMode::Exact>)
+    ->Name("CategoriesWithEquityFlopExact")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoriesWithEquity<ShowdownMode::Classic>)
+    ->Name("CategoriesWithEquityFlopClassic")
+    ->Unit(benchmark::kMillisecond);
+
 // A whole Cook as the window makes it with "Show My Equity per Category" on: the range
 // categorised, the tree with its win/tie/lose marks, the enumeration and every node's figure.
 template <ShowdownMode Mode>
