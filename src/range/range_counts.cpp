@@ -10,7 +10,7 @@ namespace dv {
 
 namespace {
 
-bool RealCard(int rank, int suit) { return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3; }
+bool RealCard(int rank, int suit) { return CardNumber(rank, suit) >= 0; }
 
 struct KnownCard {
   CardValue Card;

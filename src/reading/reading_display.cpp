@@ -65,13 +65,12 @@ std::string SuitPictureName(int k) {
 
 namespace {
 
-// One slot per unordered pair of cards, so a holding and its reversal meet.
+// One slot per unordered pair of cards, so a holding and its reversal meet; -1 unless both
+// are real cards.
 int CardPairKey(const Holding& h) {
-  const int a = (h.Rank1 - 2) * 4 + h.Suit1, b = (h.Rank2 - 2) * 4 + h.Suit2;
-  return std::min(a, b) * 52 + std::max(a, b);
+  const int a = CardNumber(h.Rank1, h.Suit1), b = CardNumber(h.Rank2, h.Suit2);
+  return a < 0 || b < 0 ? -1 : std::min(a, b) * 52 + std::max(a, b);
 }
-
-bool IsCard(int rank, int suit) { return rank >= 2 && rank <= 14 && suit >= 0 && suit <= 3; }
 
 }  // namespace
 
@@ -80,8 +79,9 @@ RowMarks RowMarksOf(std::span<const Holding> holdings, const BlockSelection& sel
   RowMarks marks;
   std::array<bool, 52 * 52> inRow{};
   for (const Holding& h : holdings) {
-    if (!IsCard(h.Rank1, h.Suit1) || !IsCard(h.Rank2, h.Suit2)) continue;
-    inRow[CardPairKey(h)] = true;
+    const int key = CardPairKey(h);
+    if (key < 0) continue;
+    inRow[static_cast<std::size_t>(key)] = true;
     const bool higherFirst = h.Rank1 >= h.Rank2;
     const int block = BlockIndexOf(higherFirst ? h.Rank1 : h.Rank2, higherFirst ? h.Rank2 : h.Rank1,
                                    HoldingClass(h));
