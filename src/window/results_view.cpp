@@ -17,6 +17,14 @@ namespace dv {
 namespace {
 constexpr int KeyRole = Qt::UserRole;
 
+// "you 63.2% against 3 live combinations (40 won, 2 tied, 20 lost)"; preflop without counts.
+QString FigureTip(const EquityFigure& f) {
+  return ToQString(FigureText(f)) +
+         (f.Wins + f.Ties + f.Losses > 0
+              ? QString(" (%1 won, %2 tied, %3 lost)").arg(f.Wins).arg(f.Ties).arg(f.Losses)
+              : QString());
+}
+
 // An item of the results tree. A Cook gives thousands of them and the view shows a few dozen,
 // so the equity column's text, colour and tooltip are made only when the view asks for them;
 // the node key is kept as the core's string as well.
@@ -28,7 +36,11 @@ class ResultItem : public QTreeWidgetItem {
   std::optional<EquityFigure> Figure;  // the equity column; none: an empty cell
 
   QVariant data(int column, int role) const override {
-    if (column != 1 || !Figure) return QTreeWidgetItem::data(column, role);
+    if (!Figure) return QTreeWidgetItem::data(column, role);
+    // With the equity column the caption may be cut: its tooltip is the whole caption and the
+    // figure.
+    if (column == 0 && role == Qt::ToolTipRole) return text(0) + "\n" + FigureTip(*Figure);
+    if (column != 1) return QTreeWidgetItem::data(column, role);
     const EquityFigure& f = *Figure;
     switch (role) {
       case Qt::DisplayRole:
@@ -39,10 +51,7 @@ class ResultItem : public QTreeWidgetItem {
         if (const auto colour = FigureColour(f)) return QBrush(ToQColor(*colour));
         return {};
       case Qt::ToolTipRole:
-        return ToQString(FigureText(f)) +
-               (f.Wins + f.Ties + f.Losses > 0
-                    ? QString(" (%1 won, %2 tied, %3 lost)").arg(f.Wins).arg(f.Ties).arg(f.Losses)
-                    : QString());
+        return FigureTip(f);
       default:
         return QTreeWidgetItem::data(column, role);
     }
@@ -64,6 +73,7 @@ void ResultsView::ShowResults(const ResultsTree& tree) {
   setUpdatesEnabled(false);
   qDeleteAll(invisibleRootItem()->takeChildren());
   setColumnCount(1);
+  setTextElideMode(Qt::ElideRight);
   items_.clear();
   order_.clear();
   order_.reserve(tree.Nodes.size());
@@ -98,6 +108,8 @@ void ResultsView::ShowFigures(const std::vector<EquityFigure>& figures) {
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::Stretch);
   header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // A caption too long beside the column loses its middle, so its count and share stay.
+  setTextElideMode(Qt::ElideMiddle);
   // The figures go onto detached items, as in ShowResults (each change of an item in the view
   // is a model signal); what the user sees of the tree, its open nodes, the current item and
   // the scroll position, is put back afterwards.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -382,6 +383,40 @@ class ReadingTest : public QObject {
     for (int i = 0; i < BlockCount; ++i) framed += w->block(i)->lineWidth() > 1;
     QCOMPARE(framed, 2);  // T9s and 65s
     QVERIFY(w->block(BlockIndexOf(10, 9, ClassSuited))->lineWidth() > 1);
+  }
+
+  // Beside the equity column a long caption loses its middle, not its count and share, and
+  // hovering the row shows it whole with the figure; without the column the tree is the
+  // design's (cut at the end, no tooltip).
+  void aLongCaptionKeepsItsCountAndShowsWholeOnHover() {
+    WindowData data;
+    QVERIFY(data.write("AhKh,KhQh,9h9s,T9s,65s,JTs,54s,A5s", "", {"mnuHideEmptyCats|True"}));
+    auto w = data.openShown();
+    Type(*w, "AsAd", "8h7h2c");
+    Click(*w, "cmdCheckPossibleHands");
+    auto* tv = Find<QTreeWidget>(*w, "TV");
+    QCOMPARE(tv->textElideMode(), Qt::ElideMiddle);
+    // Opened with the keyboard: the heading clicked, then Right.
+    QTreeWidgetItem* heading = ItemStarting(tv, "8 out or better draw");
+    QVERIFY(heading);
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(heading).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTreeWidgetItem* longRow = ItemStarting(tv, "Open ended straight draws");
+    QVERIFY(longRow && longRow->isExpanded() == false && heading->isExpanded());
+
+    QHelpEvent hover(QEvent::ToolTip, tv->visualItemRect(longRow).center(),
+                     tv->viewport()->mapToGlobal(tv->visualItemRect(longRow).center()));
+    QApplication::sendEvent(tv->viewport(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(longRow->text(0) + "\nyou "),
+             qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(" won, "));
+    QToolTip::hideText();
+
+    Find<QAction>(*w, "mnuShowCategoryEquity")->trigger();
+    Click(*w, "cmdCheckPossibleHands");
+    QCOMPARE(tv->textElideMode(), Qt::ElideRight);
+    QVERIFY(ItemStarting(tv, "8 out or better draw")->toolTip(0).isEmpty());
   }
 
   // The suit pictures of the selected block stand for its combinations: a row marks those of
