@@ -4,7 +4,7 @@ namespace dv {
 
 MarkFunction MarksFor(ShowdownMode mode, bool winLoseIcons, const Holding& myHand,
                       const Board& board) {
-  return [=](const Holding& h) { return CompareWithMyHand(mode, winLoseIcons, myHand, h, board); };
+  return MarkMaker(mode, winLoseIcons, myHand, board);
 }
 
 CookAnswer Cook(const PlayerProfile& profile, const Holding& myHand, const Board& board,

@@ -4,11 +4,10 @@
 
 namespace dv {
 
-WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand, const Holding& holding,
-                              const Board& board) {
-  // Without a hand there is nothing to hold the holding against.
-  if (board.Stage == 0 || !winLoseIcons || myHand.Rank1 == NoCard) return {};
-  switch (CompareHandsOnBoard(myHand, holding, board)) {
+namespace {
+
+WinLoseMark MarkOf(ShowdownWinner w) {
+  switch (w) {
     case ShowdownWinner::First:
       return {MarkWin, true};
     case ShowdownWinner::Second:
@@ -18,14 +17,39 @@ WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand, const Ho
   }
 }
 
+}  // namespace
+
+MarkMaker::MarkMaker(ShowdownMode mode, bool winLoseIcons, const Holding& myHand,
+                     const Board& board)
+    // Without a hand there is nothing to hold the holding against.
+    : mode_(mode),
+      active_(board.Stage >= 1 && board.Stage <= 3 && winLoseIcons && myHand.Rank1 != NoCard),
+      board_(board) {
+  if (!active_) return;
+  if (mode_ == ShowdownMode::Classic)
+    classicMine_ = EvaluateOnBoard(myHand, board);
+  else
+    exactMine_ = ValueOnBoard(myHand, board);
+}
+
+WinLoseMark MarkMaker::operator()(const Holding& holding) const {
+  if (!active_) return {};
+  if (mode_ == ShowdownMode::Classic)
+    return MarkOf(DecideShowdown(classicMine_, EvaluateOnBoard(holding, board_)));
+  const HandValue theirs = ValueOnBoard(holding, board_);
+  return MarkOf(exactMine_ > theirs   ? ShowdownWinner::First
+                : theirs > exactMine_ ? ShowdownWinner::Second
+                                      : ShowdownWinner::None);
+}
+
+WinLoseMark CompareWithMyHand(bool winLoseIcons, const Holding& myHand, const Holding& holding,
+                              const Board& board) {
+  return CompareWithMyHand(ShowdownMode::Classic, winLoseIcons, myHand, holding, board);
+}
+
 WinLoseMark CompareWithMyHand(ShowdownMode mode, bool winLoseIcons, const Holding& myHand,
                               const Holding& holding, const Board& board) {
-  if (mode == ShowdownMode::Classic) return CompareWithMyHand(winLoseIcons, myHand, holding, board);
-  if (board.Stage == 0 || !winLoseIcons || myHand.Rank1 == NoCard) return {};
-  const ExactShowdown s = CompareExact(myHand, holding, board);
-  if (s.UserWins) return {MarkWin, true};
-  if (s.HoldingWins) return {MarkLose, true};
-  return {MarkTie, false};
+  return MarkMaker(mode, winLoseIcons, myHand, board)(holding);
 }
 
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cards/notation.h"
+#include "eval/exact_eval.h"
 #include "eval/showdown.h"
 
 namespace dv {
@@ -29,5 +30,20 @@ struct WinLoseMark {
 [[nodiscard]] WinLoseMark CompareWithMyHand(ShowdownMode mode, bool winLoseIcons,
                                             const Holding& myHand, const Holding& holding,
                                             const Board& board);
+
+// The marks of many holdings against one hand on one board, the hand evaluated once: each call
+// gives what CompareWithMyHand(mode, winLoseIcons, myHand, holding, board) gives.
+class MarkMaker {
+ public:
+  MarkMaker(ShowdownMode mode, bool winLoseIcons, const Holding& myHand, const Board& board);
+  [[nodiscard]] WinLoseMark operator()(const Holding& holding) const;
+
+ private:
+  ShowdownMode mode_;
+  bool active_;  // a board, a hand and the marks on
+  Board board_;
+  ShowdownHand classicMine_;  // classic mode
+  HandValue exactMine_ = 0;   // exact mode: the hand's value
+};
 
 }  // namespace dv

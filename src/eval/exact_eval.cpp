@@ -230,20 +230,19 @@ HandValue EvaluateCards(const int* cards, int count) {
   return ExactTables().Value(key, bits);
 }
 
+HandValue ValueOnBoard(const Holding& hand, const Board& board) {
+  const int boardCount = CardsAtStage(board.Stage);
+  std::array<int, 7> cards{};
+  cards[0] = CardIndex(hand.Rank1, hand.Suit1);
+  cards[1] = CardIndex(hand.Rank2, hand.Suit2);
+  for (int i = 0; i < boardCount; ++i)
+    cards[static_cast<std::size_t>(i + 2)] = CardIndex(board.Cards[i].Rank, board.Cards[i].Suit);
+  return EvaluateCards(cards.data(), boardCount + 2);
+}
+
 ExactShowdown CompareExact(const Holding& myHand, const Holding& holding, const Board& board) {
   if (board.Stage < 1 || board.Stage > 3) return {};
-  const int boardCount = CardsAtStage(board.Stage);
-  std::array<int, 7> mine{}, theirs{};
-  for (int i = 0; i < boardCount; ++i) {
-    const CardValue& c = board.Cards[i];
-    mine[i + 2] = theirs[i + 2] = CardIndex(c.Rank, c.Suit);
-  }
-  mine[0] = CardIndex(myHand.Rank1, myHand.Suit1);
-  mine[1] = CardIndex(myHand.Rank2, myHand.Suit2);
-  theirs[0] = CardIndex(holding.Rank1, holding.Suit1);
-  theirs[1] = CardIndex(holding.Rank2, holding.Suit2);
-  const HandValue a = EvaluateCards(mine.data(), boardCount + 2);
-  const HandValue b = EvaluateCards(theirs.data(), boardCount + 2);
+  const HandValue a = ValueOnBoard(myHand, board), b = ValueOnBoard(holding, board);
   return {a > b, b > a};
 }
 

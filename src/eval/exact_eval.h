@@ -145,8 +145,12 @@ struct ExactEvalTables {
 // Value of 5 to 7 distinct cards given as card indices 0..51.
 [[nodiscard]] HandValue EvaluateCards(const int* cards, int count);
 
-// Exact showdown of the user's hand against a holding on an entered board of 3, 4 or 5 cards
-// (board.Stage 1..3; the slots of the stage are read). Both false: a split pot.
+// The value of a hand's two cards with an entered board of 3, 4 or 5 cards (board.Stage
+// 1..3; the slots of the stage are read): the higher value wins a showdown, equal ones split.
+[[nodiscard]] HandValue ValueOnBoard(const Holding& hand, const Board& board);
+
+// The showdown of the user's hand against a holding on such a board, by ValueOnBoard; both false:
+// a split pot (and on any other stage).
 struct ExactShowdown {
   bool UserWins = false;
   bool HoldingWins = false;

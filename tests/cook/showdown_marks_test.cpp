@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "full_range.h"
 #include "test_cards.h"
 
 namespace dv {
@@ -79,6 +80,30 @@ TEST(WinLoseMarksByMode, ExactAndClassicDisagreeWhereTheBoardPlays) {
   }
   EXPECT_EQ(CompareWithMyHand(ShowdownMode::Exact, true, Holding{}, H("AcAd"), B("Kd9s5h")).Text,
             "");
+}
+
+// One maker marks every holding of the full range, its hand evaluated once, exactly as a
+// comparison made afresh for each holding does, in both modes and on each stage.
+TEST(MarkMaker, MarksEveryHoldingAsAFreshComparisonDoes) {
+  const Holding mine = H("AhKd");
+  for (const char* text : {"Tc8h3s", "Qh9h2hJd", "AsKs5s5dKh"}) {
+    const Board board = B(text);
+    const MarkMaker classic(ShowdownMode::Classic, true, mine, board);
+    const MarkMaker exact(ShowdownMode::Exact, true, mine, board);
+    int decided = 0;
+    for (const Holding& h : test::FullRange(mine, board).Holdings) {
+      if (!h.Live) continue;
+      SCOPED_TRACE(HoldingText(h) + " on " + text);
+      const ShowdownWinner w = CompareHandsOnBoard(mine, h, board);
+      EXPECT_EQ(classic(h).Text, w == ShowdownWinner::First    ? MarkWin
+                                 : w == ShowdownWinner::Second ? MarkLose
+                                                               : MarkTie);
+      const ExactShowdown e = CompareExact(mine, h, board);
+      EXPECT_EQ(exact(h).Text, e.UserWins ? MarkWin : e.HoldingWins ? MarkLose : MarkTie);
+      decided += exact(h).Decided;
+    }
+    EXPECT_GT(decided, 0);
+  }
 }
 
 }  // namespace
