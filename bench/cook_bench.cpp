@@ -6,8 +6,8 @@
 
 #include "cards/card_input.h"
 #include "cook/categorise.h"
+#include "cook/cook.h"
 #include "cook/results_tree.h"
-#include "cook/showdown_marks.h"
 #include "full_range_spot.h"
 
 namespace dv {
@@ -48,9 +48,8 @@ void BM_BuildResultsTree(benchmark::State& state) {
   options.SimplifyOutput = state.range(0) == 1;
   options.WinLoseIcons = true;
   options.CategoryIcons = true;
-  const MarkFunction mark = [&f](const Holding& h) {
-    return CompareWithMyHand(true, f.myHand, h, f.board);
-  };
+  // The marks as Cook makes them, in the classic mode.
+  const MarkFunction mark = MarksFor(ShowdownMode::Classic, true, f.myHand, f.board);
   for (auto _ : state) {
     // The plain listing sorts the rows in place; start every build from the filing order.
     state.PauseTiming();
