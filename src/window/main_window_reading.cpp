@@ -66,12 +66,7 @@ void MainWindow::showReadingFigures() {
   showReadingAfterEquity();
 }
 
-void MainWindow::showReadingAfterEquity() {
-  if (session_.ReadingCurrent(boxTexts()) && session_.Prefs().mnuShowCategoryEquity)
-    picEquityHistogram->setHistogram(
-        BuildEquityHistogram(session_.ReadingList(), session_.ReadingResults()));
-  paintGridEquity();
-}
+void MainWindow::showReadingAfterEquity() { paintGridEquity(); }
 
 void MainWindow::paintGridEquity() {
   // Off, or nothing to paint from: the grid's own colours and tooltips (refreshCounts keeps
@@ -87,6 +82,12 @@ void MainWindow::paintGridEquity() {
   }
   if (const std::optional<GridEquityView> view = session_.GridEquity(boxTexts()))
     showGridEquity(*view);
+  // The histogram counts the same figures: it shows while they hold for the range and the cards.
+  if (session_.ReadingCurrent(boxTexts()) && session_.Prefs().mnuShowCategoryEquity)
+    picEquityHistogram->setHistogram(
+        BuildEquityHistogram(session_.ReadingList(), session_.ReadingResults()));
+  else
+    picEquityHistogram->clearHistogram();
   // Every repaint of the panel may show other pictures for other blocks.
   showRowMarks();
 }

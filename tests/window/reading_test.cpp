@@ -331,6 +331,40 @@ class ReadingTest : public QObject {
     for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), after[i]);
   }
 
+  // Typing another card leaves the figures behind: the heat map, its tooltips and the histogram
+  // go at once, and come back when the card is taken back.
+  void figuresLeaveWhenTheCardsAreTyped() {
+    const char* range = "AA,KK,QQ,JJ,AK,AQ,KQs,JTs,T9s,98s";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True", "mnuColourGridByEquity|True"}));
+    auto w = data.openShown();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCalcEquity");
+    const int kk = BlockIndexOf(13, 13, ClassPair);
+    const QColor design = ToQColor(w->session().Editor().BlockColours()[kk]);
+    QVERIFY(w->block(kk)->backColour() != design);
+    auto* histogram = Find<EquityHistogramView>(*w, "picEquityHistogram");
+    QVERIFY(histogram->isVisible());
+    auto* board = Find<CardBox>(*w, "txtBoard");
+    board->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "2d");
+    QCOMPARE(board->text(), QString("Tc8h3s2d"));
+    QCOMPARE(w->block(kk)->backColour(), design);
+    QVERIFY(!w->block(kk)->toolTip().contains("you "));
+    QVERIFY(!histogram->isVisible());
+    // The card taken back: the figures hold again and come back with their tooltips.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(board->text(), QString("Tc8h3s"));
+    QVERIFY(w->block(kk)->backColour() != design);
+    QVERIFY(w->block(kk)->toolTip().contains("you "));
+    QVERIFY(histogram->isVisible());
+    // A range change leaves them behind too, the histogram with the grid.
+    ClickBlock(*w, "22");
+    QVERIFY(!histogram->isVisible());
+  }
+
   void nextCardTableAndClickingACard() {
     const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK,QQ";
     WindowData data;
