@@ -248,23 +248,25 @@ CookUpdate Session::Cook(const BoxTexts& boxes) {
   return update;
 }
 
+Session::SpotStamp Session::stampOf(const BoxTexts& boxes, const CardCheck& check) const {
+  SpotStamp stamp;
+  stamp.Profile = currentProfile_;
+  if (const PlayerProfile* p = CurrentProfilePtr()) {
+    stamp.On = p->OnBlocks;
+    stamp.Seen = p->SeenBlocks;
+  }
+  stamp.Hand = check.MyHandText.value_or(boxes.MyHand);
+  stamp.Board = check.BoardText.value_or(boxes.Board);
+  return stamp;
+}
+
 void Session::keepReadingContext(const BoxTexts& boxes, const CardCheck& check) {
   readingValid_ = true;
-  readingProfile_ = currentProfile_;
-  if (const PlayerProfile* p = CurrentProfilePtr()) {
-    readingOn_ = p->OnBlocks;
-    readingSeen_ = p->SeenBlocks;
-  }
-  // The texts as the boxes show them once the window has written back the check's rewrite.
-  readingHand_ = check.MyHandText.value_or(boxes.MyHand);
-  readingBoard_ = check.BoardText.value_or(boxes.Board);
+  readingStamp_ = stampOf(boxes, check);
 }
 
 bool Session::ReadingCurrent(const BoxTexts& boxes) const {
-  const PlayerProfile* p = CurrentProfilePtr();
-  return readingValid_ && p && readingProfile_ == currentProfile_ && p->OnBlocks == readingOn_ &&
-         p->SeenBlocks == readingSeen_ && boxes.MyHand == readingHand_ &&
-         boxes.Board == readingBoard_;
+  return readingValid_ && CurrentProfilePtr() && stampOf(boxes, {}) == readingStamp_;
 }
 
 EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& progress) {
@@ -565,7 +567,12 @@ NextCardUpdate Session::NextCard(const BoxTexts& boxes) {
     return CategoryMovesText(CategoryMoves(list, board, card));
   });
   update.NowEquity = table.Now.MyEquity;
+  nextCardStamp_ = stampOf(boxes, update.Cards);
   return update;
+}
+
+bool Session::NextCardCurrent(const BoxTexts& boxes) const {
+  return nextCardStamp_ && CurrentProfilePtr() && stampOf(boxes, {}) == *nextCardStamp_;
 }
 
 // ---- Profiles as text

@@ -276,6 +276,9 @@ class Session {
                                                         const std::string& name,
                                                         const BoxTexts& boxes);
   [[nodiscard]] NextCardUpdate NextCard(const BoxTexts& boxes);
+  // The last table NextCard made still describes the current profile's ranges and the boxes'
+  // cards; false before any.
+  [[nodiscard]] bool NextCardCurrent(const BoxTexts& boxes) const;
 
   // --- profiles as text ---
   // "Export Profiles..." to file: the message to show, which says how many or what failed.
@@ -343,11 +346,18 @@ class Session {
   HoldingList readingList_;
   HoldingResults readingResults_;
   bool readingValid_ = false;
-  // What the reading was computed for: the profile, its two ranges, the two boxes' texts.
-  int readingProfile_ = -1;
-  RangeBlocks readingOn_{}, readingSeen_{};
-  std::string readingHand_, readingBoard_;
+  // What a result was computed for: the profile, its two ranges, the two boxes' texts as the
+  // window shows them once it has written back the card check's rewrite.
+  struct SpotStamp {
+    int Profile = -1;
+    RangeBlocks On{}, Seen{};
+    std::string Hand, Board;
+    bool operator==(const SpotStamp&) const = default;
+  };
+  [[nodiscard]] SpotStamp stampOf(const BoxTexts& boxes, const CardCheck& check) const;
+  SpotStamp readingStamp_;
   void keepReadingContext(const BoxTexts& boxes, const CardCheck& check);
+  std::optional<SpotStamp> nextCardStamp_;
   std::vector<EquityFigure> readingFigures_;
 
   std::string_view backupSuffix_ = DamagedSuffix;  // where Yes keeps the file asked about

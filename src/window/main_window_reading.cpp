@@ -90,6 +90,10 @@ void MainWindow::paintGridEquity() {
     picEquityHistogram->clearHistogram();
   // Every repaint of the panel may show other pictures for other blocks.
   showRowMarks();
+  // The next-card table left open goes once the range or the cards are no longer its own, so
+  // no card of the old board can be clicked onto the new one.
+  if (frmNextCard && frmNextCard->isVisible() && !session_.NextCardCurrent(boxTexts()))
+    frmNextCard->reject();
 }
 
 void MainWindow::showGridEquity(const GridEquityView& view) {

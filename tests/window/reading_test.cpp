@@ -403,6 +403,43 @@ class ReadingTest : public QObject {
     QCOMPARE(data.messages.shown.size(), 1);
   }
 
+  // The table describes the cards and the range it was made for: left open while either
+  // changes, it goes rather than offer the old board's cards (a click would have written a
+  // card after the new board, a sixth card on the river).
+  void nextCardTableLeftOpenGoesWhenTheSpotChanges() {
+    WindowData data;
+    QVERIFY(data.write("AhKh,KhQh,9h9s,T9s,65s,KK,QQ", "", {"mnuHideEmptyCats|True"}));
+    auto w = data.openShown();
+    Type(*w, "AsAd", "8h7h2c");
+    auto* board = Find<CardBox>(*w, "txtBoard");
+    board->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    NextCardDialog* dialog = w->nextCardDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    // The turn typed in the board box while the table stays open.
+    w->activateWindow();
+    board->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "3d");
+    QCOMPARE(board->text(), QString("8h7h2c3d"));
+    QVERIFY(!dialog->isVisible());
+
+    // Opened again on the turn, then the range changes: the table goes too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QTRY_VERIFY(dialog->isVisible());
+    ClickBlock(*w, "22");
+    QVERIFY(!dialog->isVisible());
+
+    // A selection that leaves the range as it is keeps the table.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QTRY_VERIFY(dialog->isVisible());
+    ClickBlock(*w, "KK", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(dialog->isVisible());
+    Click(dialog->cell({4, 0}));  // 4c
+    QCOMPARE(board->text(), QString("8h7h2c3d4c"));
+  }
+
   void selectingARowFramesItsBlocks() {
     WindowData data;
     QVERIFY(data.write("AA,KK,T9s,65s", "", {"mnuHideEmptyCats|True"}));
