@@ -257,6 +257,7 @@ Session::SpotStamp Session::stampOf(const BoxTexts& boxes, const CardCheck& chec
   }
   stamp.Hand = check.MyHandText.value_or(boxes.MyHand);
   stamp.Board = check.BoardText.value_or(boxes.Board);
+  stamp.Mode = CurrentShowdownMode();
   return stamp;
 }
 

@@ -255,7 +255,8 @@ class Session {
   // hold for the range and the cards they were computed for (ReadingCurrent).
   [[nodiscard]] bool ReadingWanted() const;
   [[nodiscard]] bool ReadingValid() const { return readingValid_; }
-  // The results still describe the current profile's ranges and the boxes' cards.
+  // The results still describe the current profile's ranges and the boxes' cards, in the
+  // showdown mode in use.
   [[nodiscard]] bool ReadingCurrent(const BoxTexts& boxes) const;
   [[nodiscard]] const HoldingList& ReadingList() const { return readingList_; }
   [[nodiscard]] const HoldingResults& ReadingResults() const { return readingResults_; }
@@ -347,11 +348,12 @@ class Session {
   HoldingResults readingResults_;
   bool readingValid_ = false;
   // What a result was computed for: the profile, its two ranges, the two boxes' texts as the
-  // window shows them once it has written back the card check's rewrite.
+  // window shows them once it has written back the card check's rewrite, the showdown mode.
   struct SpotStamp {
     int Profile = -1;
     RangeBlocks On{}, Seen{};
     std::string Hand, Board;
+    ShowdownMode Mode = ShowdownMode::Exact;
     bool operator==(const SpotStamp&) const = default;
   };
   [[nodiscard]] SpotStamp stampOf(const BoxTexts& boxes, const CardCheck& check) const;

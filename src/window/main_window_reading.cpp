@@ -54,6 +54,9 @@ void MainWindow::createReadingControls() {
   connect(mnuNextCard, &QAction::triggered, this, &MainWindow::mnuNextCard_Click);
   connect(optionAction(&Preferences::mnuColourGridByEquity), &QAction::toggled, this,
           [this] { paintGridEquity(); });
+  // Figures of the other showdown mode no longer hold.
+  connect(optionAction(&Preferences::mnuExactShowdown), &QAction::toggled, this,
+          [this] { paintGridEquity(); });
   connect(optionAction(&Preferences::mnuShowCategoryEquity), &QAction::toggled, this,
           [this](bool on) {
             if (!on) picEquityHistogram->clearHistogram();

@@ -365,6 +365,38 @@ class ReadingTest : public QObject {
     QVERIFY(!histogram->isVisible());
   }
 
+  // The figures are counted in one showdown mode: switching to the other leaves them behind
+  // (the grid's own colours, no histogram) until Calc Equity counts them again.
+  void figuresLeaveWhenTheShowdownModeChanges() {
+    const char* range = "AA,KK,QQ,AK,JTs,T9s";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuHideEmptyCats|True", "mnuColourGridByEquity|True"}));
+    auto w = data.openShown();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCalcEquity");
+    const int kk = BlockIndexOf(13, 13, ClassPair);
+    const QColor design = ToQColor(w->session().Editor().BlockColours()[kk]);
+    auto* histogram = Find<EquityHistogramView>(*w, "picEquityHistogram");
+    QVERIFY(w->block(kk)->backColour() != design && histogram->isVisible());
+    Find<QAction>(*w, "mnuExactShowdown")->trigger();
+    QCOMPARE(w->block(kk)->backColour(), design);
+    QVERIFY(!w->block(kk)->toolTip().contains("you "));
+    QVERIFY(!histogram->isVisible());
+    // Counted again in the classic mode: the classic figures.
+    Click(*w, "cmdCalcEquity");
+    const Model m(range, "AcKd", "Tc8h3s");
+    PreflopTables tables;
+    const HoldingResults classic =
+        CalcHoldingResults(m.cards.Hand, m.cards.Board, m.list, tables, ShowdownMode::Classic);
+    QCOMPARE(w->block(kk)->backColour(),
+             ToQColor(EquityColourOf(BlockFigures(m.list, classic)[kk].MyEquity)));
+    // The next-card table of one mode goes when the other is chosen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+    QTRY_VERIFY(w->nextCardDialog() && w->nextCardDialog()->isVisible());
+    Find<QAction>(*w, "mnuExactShowdown")->trigger();
+    QVERIFY(!w->nextCardDialog()->isVisible());
+  }
+
   void nextCardTableAndClickingACard() {
     const char* range = "AhKh,KhQh,9h9s,T9s,65s,KK,QQ";
     WindowData data;
