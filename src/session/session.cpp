@@ -539,11 +539,16 @@ TickedProfileUpdate Session::SaveTickedAsProfile(const std::vector<int>& rows,
   const RangeBlocks kept = KeepTicked(catalogue_, rows);
   beginStep();
   update.Selector = ::dv::SavePlayer(profiles_, currentProfile_, name, editor_, context(boxes));
-  if (PlayerProfile* created = current(); created && created->Name == name) {
+  PlayerProfile* created = current();
+  if (created && created->Name == name) {
     created->OnBlocks = kept;
     created->SeenBlocks = EmptyRangeBlocks();
   }
   update.Range = SetBlockColours(boxes);
+  // The selector showed the new profile with the first ranking row's percentage; the box and
+  // the profile's text tell its own range.
+  if (created && created->Name == name)
+    MergeRangeUpdate(update.Range, editor_.ShowRangePercentage(*created, context(boxes)));
   endStep(SaveTickedCaption);
   return update;
 }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QToolTip>
@@ -20,6 +21,7 @@
 #include "cook/results_tree.h"
 #include "equity/display.h"
 #include "range/notation.h"
+#include "range/range_size.h"
 #include "reading/category_equity.h"
 #include "reading/next_card.h"
 #include "reading/range_filter.h"
@@ -270,6 +272,10 @@ class ReadingTest : public QObject {
     QCOMPARE(QString::fromStdString(p.Name), QString("Villain on 8h7h2c"));
     QVERIFY(SameCombinations(p.OnBlocks, *ParseRange("T9s,65s").Blocks));
     QCOMPARE(w->profiles().Profiles[0].Name, std::string("Villain"));  // the old one stays
+    // The range box tells the new profile's range, and the profile keeps that text.
+    const QString shown = Find<QLineEdit>(*w, "txtRange")->text();
+    QCOMPARE(shown, QString::fromStdString(RangePercentageText(p)));
+    QCOMPARE(QString::fromStdString(p.RangeText), shown);
   }
 
   void gridPaintedByEquityWithItsHistogram() {
