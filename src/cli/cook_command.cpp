@@ -179,7 +179,7 @@ CommandResult RunCook(std::span<const std::string> words) {
 
   if (const std::string* rows = args->Value(args->Has("keep") ? "keep" : "remove")) {
     if (args->Has("keep") && args->Has("remove")) return Fail("give --keep or --remove, not both");
-    const auto ticked = ParseRowList(*rows, error);
+    const auto ticked = ParseRowList(*rows, error, Shown);
     if (!ticked) return Fail(error);
     const RangeBlocks range = args->Has("keep")
                                   ? KeepTicked(catalogue, *ticked)

@@ -84,7 +84,15 @@ std::string TickedProfileName(std::string_view profileName, std::string_view boa
   return std::string(profileName) + " on " + std::string(boardText);
 }
 
-std::optional<std::vector<int>> ParseRowList(std::string_view text, std::string& error) {
+std::string QuotedRowWord(std::string_view word) {
+  std::string quoted(1, '\'');
+  quoted += word;
+  quoted += '\'';
+  return quoted;
+}
+
+std::optional<std::vector<int>> ParseRowList(std::string_view text, std::string& error,
+                                             RowWordQuote quote) {
   static const Catalogue catalogue;
   const auto& rows = catalogue.Categories;
   std::vector<int> out;
@@ -97,7 +105,7 @@ std::optional<std::vector<int>> ParseRowList(std::string_view text, std::string&
     if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       const int row = word.size() <= 2 ? std::stoi(std::string(word)) : CategoryCount;
       if (row >= CategoryCount) {
-        error = "no category row " + std::string(word) + " (rows are 0 to 54)";
+        error = "no category row " + quote(word) + " (rows are 0 to 54)";
         return std::nullopt;
       }
       if (!TickableRow(row)) {
@@ -117,14 +125,14 @@ std::optional<std::vector<int>> ParseRowList(std::string_view text, std::string&
     }
     const std::vector<int>& found = !exact.empty() ? exact : prefix;
     if (found.empty()) {
-      error = "unknown category '" + std::string(word) + "'";
+      error = "unknown category " + quote(word);
       return std::nullopt;
     }
     // Two rows of one caption ("~ pair") are both meant; a prefix of two captions is not.
     if (exact.empty() && found.size() > 1 && std::any_of(found.begin(), found.end(), [&](int n) {
           return CaptionText(rows[n].Caption) != CaptionText(rows[found[0]].Caption);
         })) {
-      error = "category '" + std::string(word) + "' is ambiguous";
+      error = "category " + quote(word) + " is ambiguous";
       return std::nullopt;
     }
     out.insert(out.end(), found.begin(), found.end());

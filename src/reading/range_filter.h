@@ -42,8 +42,12 @@ inline constexpr std::string_view SaveTickedCaption = "Save Ticked as New Profil
 // "T pair", "Flush draws"; case and surrounding blanks do not matter; a caption that two rows
 // share, "~ pair", names both) or row numbers 0..54, separated by commas. A caption may be
 // shortened to a prefix that only one caption starts with. Nothing, with error set, for an
-// unknown or ambiguous name, a separator, or an empty list.
+// unknown or ambiguous name, a separator, or an empty list. quote shows a word of the list in
+// the error (the command line escapes and cuts it); by default it is put in single quotes.
+using RowWordQuote = std::string (*)(std::string_view word);
+[[nodiscard]] std::string QuotedRowWord(std::string_view word);
 [[nodiscard]] std::optional<std::vector<int>> ParseRowList(std::string_view text,
-                                                           std::string& error);
+                                                           std::string& error,
+                                                           RowWordQuote quote = QuotedRowWord);
 
 }  // namespace dv

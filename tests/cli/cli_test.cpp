@@ -128,6 +128,21 @@ const BadInputCase BadInputCases[] = {
      {std::string(100 * 1024, 'x')},  // (a shell line has room for about 128 KiB)
      "unknown command '" + std::string(40, 'x') +
          "...' (equity, cook, next-card or profiles); see --help"},
+    {"KeepRowWithControls",
+     {"cook", "--board", Board, "--range", "QQ+", "--keep", "T pair, a\tb\\c\x1b[1m"},
+     "unknown category 'a\\tb\\\\c\\x1b[1m'"},
+    {"KeepRowIsCut",
+     {"cook", "--board", Board, "--range", "QQ+", "--remove", std::string(60, 'x')},
+     "unknown category '" + std::string(40, 'x') + "...'"},
+    {"KeepRowAmbiguous",
+     {"cook", "--board", Board, "--range", "QQ+", "--keep", "t"},
+     "category 't' is ambiguous"},
+    {"KeepRowNumberIsCut",
+     {"cook", "--board", Board, "--range", "QQ+", "--keep", std::string(60, '9')},
+     "no category row '" + std::string(40, '9') + "...' (rows are 0 to 54)"},
+    {"KeepRowSeparator",
+     {"cook", "--board", Board, "--range", "QQ+", "--keep", "5"},
+     "row 5 is a separator, not a category"},
     {"WordInRangeFileName",
      {"equity", "--hand", Hand, "--range-file", "/nonexistent/a\nb"},
      "cannot read range file '/nonexistent/a\\nb': No such file or directory"},
@@ -155,8 +170,8 @@ TEST(StrayBytes, AreNeverABoard) {
   }
 }
 
-// A message that quotes input without cutting it (a --keep row name) is still one line of at
-// most 1000 bytes after the program's name, with nothing a terminal would act on.
+// Whatever a message quotes (here a --keep row name of control characters and stray bytes), it
+// is one line of at most 1000 bytes after the program's name, with nothing a terminal acts on.
 TEST(ErrorLines, StayShortWhateverTheyQuote) {
   const RunResult r = RunCli({"cook", "--board", Board, "--range", "QQ+", "--keep",
                               "Ac" + std::string(20, '\x14') + std::string(1500, '\xff')});
