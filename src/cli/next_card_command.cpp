@@ -51,9 +51,17 @@ std::string Signed(double change) {
   return text;
 }
 
+// Calc Equity's -1 means that no holding of the range was left to count: no figure, so "-" in
+// the text and null in JSON, as equity writes it; a change needs a figure on both sides.
+bool Counted(const EquityResult& e) { return e.MyEquity >= 0; }
+bool HasChange(const NextCard& n, const NextCardTable& table) {
+  return Counted(n.Equity) && Counted(table.Now);
+}
+
 std::string CountsJson(const EquityResult& e) {
-  return "\"my_equity\": " + JsonNumber(e.MyEquity) + ", \"wins\": " + std::to_string(e.Wins) +
-         ", \"ties\": " + std::to_string(e.Ties) + ", \"losses\": " + std::to_string(e.Losses);
+  return "\"my_equity\": " + (Counted(e) ? JsonNumber(e.MyEquity) : std::string("null")) +
+         ", \"wins\": " + std::to_string(e.Wins) + ", \"ties\": " + std::to_string(e.Ties) +
+         ", \"losses\": " + std::to_string(e.Losses);
 }
 
 std::string MovesJson(const std::vector<CategoryMove>& moves) {
@@ -106,16 +114,21 @@ CommandResult RunNextCard(std::span<const std::string> words) {
       const NextCard& n = sorted[i];
       out += i == 0 ? "\n  " : ",\n  ";
       out += "{\"card\": " + JsonString(CardText(n.Card.Rank, n.Card.Suit)) + ", " +
-             CountsJson(n.Equity) + ", \"change\": " + JsonNumber(n.Change) +
+             CountsJson(n.Equity) +
+             ", \"change\": " + (HasChange(n, table) ? JsonNumber(n.Change) : "null") +
              ", \"moves\": " + MovesJson(CategoryMoves(list, cards->Board, n.Card)) + "}";
     }
     out += sorted.empty() ? "]}\n" : "\n]}\n";
+  } else if (!Counted(table.Now)) {
+    // Nothing possible now leaves nothing after any card either.
+    out = std::string(NothingToCompareText) + "\n";
   } else {
     out = "Now: " + EquityText(table.Now.MyEquity) + "\n";
     for (const NextCard& n : sorted) {
       char line[64];
       std::snprintf(line, sizeof line, "%s  %6s  %5s  ", CardText(n.Card.Rank, n.Card.Suit).c_str(),
-                    EquityText(n.Equity.MyEquity).c_str(), Signed(n.Change).c_str());
+                    Counted(n.Equity) ? EquityText(n.Equity.MyEquity).c_str() : "-",
+                    HasChange(n, table) ? Signed(n.Change).c_str() : "-");
       out += line;
       out += CategoryMovesText(CategoryMoves(list, cards->Board, n.Card));
       out += '\n';

@@ -174,5 +174,64 @@ TEST(NextCardCommand, OneLinePerCardBestFirstWithTheModelsFigures) {
   }
 }
 
+// A card that leaves no holding of the range possible has no equity and no change, and a range
+// with nothing possible now has no figure at all: "-" and null, never the -1 that stands for
+// "nothing counted" inside the program.
+TEST(NextCardCommand, NothingLeftToCountHasNoFigure) {
+  struct Case {
+    std::string Board, Range;
+    std::vector<std::string> Emptying;  // the cards after which no holding is left
+  };
+  const Case cases[] = {
+      {"8h7h2c", "AhKh", {"Ah", "Kh"}},
+      {"8h7h2c3d", "AhKh,KhQh", {"Kh"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> args = {"next-card", "--hand",  "AsAd", "--board",
+                                           c.Board,     "--range", c.Range};
+    const RunResult text = RunCli(args);
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--json");
+    const RunResult json = RunCli(jsonArgs);
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    int cardLines = 0;
+    for (std::size_t pos = text.Out.find('\n') + 1; pos < text.Out.size(); ++cardLines) {
+      const std::size_t end = text.Out.find('\n', pos);
+      const std::string line = text.Out.substr(pos, end - pos);
+      pos = end + 1;
+      const std::string card = line.substr(0, 2);
+      const std::string jsonCard = "{\"card\": \"" + card + "\", \"my_equity\": ";
+      const std::size_t at = json.Out.find(jsonCard);
+      ASSERT_NE(at, std::string::npos) << card;
+      const std::string figures = json.Out.substr(at + jsonCard.size(), 80);
+      if (std::find(c.Emptying.begin(), c.Emptying.end(), card) != c.Emptying.end()) {
+        EXPECT_EQ(line.substr(0, 19), card + "       -      -  ") << line;
+        EXPECT_TRUE(figures.starts_with(
+            "null, \"wins\": 0, \"ties\": 0, \"losses\": 0, \"change\": null, \"moves\""))
+            << card;
+      } else {
+        EXPECT_NE(line.find('%'), std::string::npos) << line;
+        EXPECT_EQ(figures.find("null"), std::string::npos) << card;
+      }
+    }
+    EXPECT_EQ(cardLines, c.Board.size() == 6 ? 47 : 46);
+  }
+  // Nothing possible now: equity's line, and in JSON null for now and for every card.
+  for (const std::string range : {"", "AsKs,8h8c"}) {
+    const std::vector<std::string> args = {"next-card", "--hand",  "AsAd", "--board",
+                                           "8h7h2c",    "--range", range};
+    const RunResult text = RunCli(args);
+    EXPECT_EQ(text.Status, 0) << text.Err;
+    EXPECT_EQ(text.Out, std::string(NothingToCompareText) + "\n") << range;
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--json");
+    const RunResult json = RunCli(jsonArgs);
+    EXPECT_NE(json.Out.find("\"now\": {\"my_equity\": null, \"wins\": 0"), std::string::npos);
+    EXPECT_EQ(json.Out.find("\"my_equity\": -1"), std::string::npos) << range;
+    EXPECT_EQ(json.Out.find("\"change\": 0"), std::string::npos) << range;
+  }
+}
+
 }  // namespace
 }  // namespace dv::cli_test
