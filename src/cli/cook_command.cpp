@@ -92,7 +92,11 @@ struct CookReading {
 constexpr std::string_view NoFigureJson =
     ", \"equity\": null, \"wins\": null, \"ties\": null, \"losses\": null";
 
-std::string FigureJson(const EquityFigure& f) {
+// Before the flop the tables give a share, not counted showdowns: the counts are null then.
+std::string FigureJson(const EquityFigure& f, int stage) {
+  if (stage == 0)
+    return ", \"equity\": " + JsonNumber(f.MyEquity) +
+           ", \"wins\": null, \"ties\": null, \"losses\": null";
   return ", \"equity\": " + JsonNumber(f.MyEquity) + ", \"wins\": " + std::to_string(f.Wins) +
          ", \"ties\": " + std::to_string(f.Ties) + ", \"losses\": " + std::to_string(f.Losses);
 }
@@ -108,7 +112,7 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
                   ", \"possible\": " + std::to_string(counts.Possible) +
                   ", \"categorised\": " + std::to_string(counts.Categorised);
   j += ", \"showdown\": " + JsonString(ShowdownModeName(mode));
-  j += reading ? FigureJson(RangeFigure(reading->List, reading->Results))
+  j += reading ? FigureJson(RangeFigure(reading->List, reading->Results), cards.Board.Stage)
                : std::string(NoFigureJson);
   j += ", \"rows\": [";
   bool firstRow = true;
@@ -126,14 +130,16 @@ std::string CookJson(const Catalogue& catalogue, const ResultsTree& tree, const 
     j += "{\"row\": " + std::to_string(n) + ", \"caption\": " + JsonString(caption) +
          ", \"level\": " + std::to_string(node.Level) + ", \"count\": " + std::to_string(total) +
          ", \"percent\": " + std::to_string(percent) +
-         (reading ? FigureJson(reading->Rows[n]) : std::string(NoFigureJson)) + ", \"holdings\": [";
+         (reading ? FigureJson(reading->Rows[n], cards.Board.Stage) : std::string(NoFigureJson)) +
+         ", \"holdings\": [";
     for (int h = 0; h < row.HandCount; ++h) {
       const Holding& holding = row.Hands[h];
       j += h == 0 ? "" : ", ";
       j += "{\"cards\": " + JsonString(HoldingText(holding)) +
            ", \"live\": " + (holding.Live ? "true" : "false");
       if (options.WinLoseIcons) j += ", \"mark\": " + JsonString(mark(holding).Text);
-      j += reading ? FigureJson(HoldingFigure(reading->Lookup.IndexOf(holding), reading->Results))
+      j += reading ? FigureJson(HoldingFigure(reading->Lookup.IndexOf(holding), reading->Results),
+                                cards.Board.Stage)
                    : std::string(NoFigureJson);
       j += "}";
     }

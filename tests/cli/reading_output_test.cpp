@@ -13,6 +13,7 @@
 #include "cook/results_tree.h"
 #include "equity/calc_equity.h"
 #include "equity/display.h"
+#include "equity/preflop.h"
 #include "range/notation.h"
 #include "reading/category_equity.h"
 #include "reading/next_card.h"
@@ -33,7 +34,11 @@ struct Model {
     options.SimplifyOutput = true;
     options.HideEmptyCats = true;
     tree = BuildResultsTree(catalogue, options, hand, board, {});
-    results = CalcHoldingResults(myHand, cards, list, PreflopTables{}, mode);
+    PreflopTables tables;  // loaded only where they are needed, before the flop
+    if (cards.Stage == 0) {
+      EXPECT_TRUE(LoadPreflopTables(tables));
+    }
+    results = CalcHoldingResults(myHand, cards, list, tables, mode);
   }
   Holding myHand;
   Board cards;
@@ -97,6 +102,30 @@ TEST(CookEquity, JsonCarriesTheFiguresOfEveryRowAndHolding) {
   EXPECT_NE(r.Out.find("{\"cards\": \"KhKs\", \"live\": true, " +
                        fields(HoldingFigure(lookup.IndexOf({true, 13, 2, 13, 3}), m.results))),
             std::string::npos);
+}
+
+// Before the flop the tables hold shares, not counted showdowns: the counts are null, as in
+// equity --json, not a 0 that says nothing was won at 49 %.
+TEST(CookEquity, JsonBeforeTheFlopHasTheTablesShareAndNoCounts) {
+  const Model m("AcKd", "", "QQ+,AK,JTs", ShowdownMode::Exact);
+  const RunResult r = RunCli({"cook", "--hand", "AcKd", "--range", "QQ+,AK,JTs", "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const HoldingLookup lookup(m.list);
+  const auto rows = CategoryFigures(m.catalogue, lookup, m.results);
+  char buf[32];
+  const auto number = [&](double v) {
+    return std::string(buf, std::to_chars(buf, buf + 32, v).ptr);
+  };
+  const std::string noCounts = ", \"wins\": null, \"ties\": null, \"losses\": null";
+  EXPECT_NE(r.Out.find("\"equity\": " + number(RangeFigure(m.list, m.results).MyEquity) + noCounts +
+                       ", \"rows\""),
+            std::string::npos);
+  EXPECT_NE(r.Out.find("\"caption\": \"A high\", \"level\": 1, \"count\": 9, \"percent\": 36, "
+                       "\"equity\": " +
+                       number(rows[1].MyEquity) + noCounts),
+            std::string::npos);
+  EXPECT_EQ(r.Out.find("\"wins\": 0"), std::string::npos);
+  EXPECT_EQ(r.Out.find("\"wins\": null"), r.Out.find("\"wins\""));
 }
 
 TEST(CookFilter, KeepAndRemovePrintTheModelsRangeText) {
