@@ -51,15 +51,10 @@ std::string Signed(double change) {
   return text;
 }
 
-// Calc Equity's -1 means that no holding of the range was left to count: no figure, so "-" in
-// the text and null in JSON, as equity writes it; a change needs a figure on both sides.
-bool Counted(const EquityResult& e) { return e.MyEquity >= 0; }
-bool HasChange(const NextCard& n, const NextCardTable& table) {
-  return Counted(n.Equity) && Counted(table.Now);
-}
-
+// Without a figure (no holding of the range left to count) "-" in the text and null in JSON,
+// as equity writes it.
 std::string CountsJson(const EquityResult& e) {
-  return "\"my_equity\": " + (Counted(e) ? JsonNumber(e.MyEquity) : std::string("null")) +
+  return "\"my_equity\": " + (HasFigure(e) ? JsonNumber(e.MyEquity) : std::string("null")) +
          ", \"wins\": " + std::to_string(e.Wins) + ", \"ties\": " + std::to_string(e.Ties) +
          ", \"losses\": " + std::to_string(e.Losses);
 }
@@ -115,11 +110,11 @@ CommandResult RunNextCard(std::span<const std::string> words) {
       out += i == 0 ? "\n  " : ",\n  ";
       out += "{\"card\": " + JsonString(CardText(n.Card.Rank, n.Card.Suit)) + ", " +
              CountsJson(n.Equity) +
-             ", \"change\": " + (HasChange(n, table) ? JsonNumber(n.Change) : "null") +
+             ", \"change\": " + (n.HasChange ? JsonNumber(n.Change) : "null") +
              ", \"moves\": " + MovesJson(CategoryMoves(list, cards->Board, n.Card)) + "}";
     }
     out += sorted.empty() ? "]}\n" : "\n]}\n";
-  } else if (!Counted(table.Now)) {
+  } else if (!HasFigure(table.Now)) {
     // Nothing possible now leaves nothing after any card either.
     out = std::string(NothingToCompareText) + "\n";
   } else {
@@ -127,8 +122,8 @@ CommandResult RunNextCard(std::span<const std::string> words) {
     for (const NextCard& n : sorted) {
       char line[64];
       std::snprintf(line, sizeof line, "%s  %6s  %5s  ", CardText(n.Card.Rank, n.Card.Suit).c_str(),
-                    Counted(n.Equity) ? EquityText(n.Equity.MyEquity).c_str() : "-",
-                    HasChange(n, table) ? Signed(n.Change).c_str() : "-");
+                    HasFigure(n.Equity) ? EquityText(n.Equity.MyEquity).c_str() : "-",
+                    n.HasChange ? Signed(n.Change).c_str() : "-");
       out += line;
       out += CategoryMovesText(CategoryMoves(list, cards->Board, n.Card));
       out += '\n';

@@ -50,7 +50,8 @@ NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board, cons
     NextCard row;
     row.Card = card;
     row.Equity = EquityFromCounts(c.Wins, c.Ties, c.Losses, mode);
-    row.Change = ChangeOf(row.Equity.MyEquity, table.Now.MyEquity);
+    row.HasChange = HasFigure(row.Equity) && HasFigure(table.Now);
+    if (row.HasChange) row.Change = ChangeOf(row.Equity.MyEquity, table.Now.MyEquity);
     table.Cards.push_back(row);
   }
   return table;

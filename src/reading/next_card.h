@@ -14,10 +14,17 @@ namespace dv {
 
 inline constexpr std::string_view NextCardCaption = "Next Card";
 
+// Whether Calc Equity counted anything: its MyEquity is -1 when no holding of the range was
+// possible to count.
+[[nodiscard]] constexpr bool HasFigure(const EquityResult& e) { return e.MyEquity >= 0; }
+
 struct NextCard {
   CardValue Card;
   EquityResult Equity;  // Calc Equity on the board with this card added
-  double Change = 0;    // Equity.MyEquity minus the equity now, in points (ChangeOf)
+  // Equity.MyEquity minus the equity now, in points (ChangeOf); only with a figure on both
+  // sides (HasChange), 0 otherwise.
+  double Change = 0;
+  bool HasChange = false;
 };
 
 struct NextCardTable {
@@ -36,7 +43,8 @@ struct NextCardTable {
 [[nodiscard]] NextCardTable BuildNextCardTable(const Holding& myHand, const Board& board,
                                                const HoldingList& list, ShowdownMode mode);
 
-// The cards sorted best first: by the user's equity, then by rank and suit from the top.
+// The cards sorted best first: by the user's equity, then by rank and suit from the top; the
+// cards without a figure last.
 [[nodiscard]] std::vector<NextCard> SortedByEquity(const NextCardTable& table);
 
 // A category whose number of holdings the card changes. Rows are catalogue rows that hold

@@ -142,7 +142,9 @@ std::string HistogramText(const EquityHistogram& histogram) {
 std::array<NextCardCell, NextCardRows * NextCardColumns> NextCardCells(
     const NextCardTable& table, const std::function<std::string(CardValue)>& moves) {
   std::array<NextCardCell, NextCardRows * NextCardColumns> cells;
-  const std::vector<NextCard> sorted = SortedByEquity(table);
+  // Best and worst among the cards with a figure (a card that leaves no holding has none).
+  std::vector<NextCard> sorted = SortedByEquity(table);
+  std::erase_if(sorted, [](const NextCard& n) { return !HasFigure(n.Equity); });
   auto rankOf = [&](CardValue c) {
     for (std::size_t i = 0; i < sorted.size(); ++i)
       if (sorted[i].Card == c) return static_cast<int>(i);
@@ -159,18 +161,26 @@ std::array<NextCardCell, NextCardRows * NextCardColumns> NextCardCells(
       if (it == table.Cards.end()) continue;
       cell.Possible = true;
       const double e = it->Equity.MyEquity;
+      const bool counted = HasFigure(it->Equity);
       cell.Text += '\n';
-      cell.Text += EquityText(e);
-      if (e >= 0) cell.Colour = EquityColourOf(e);
+      cell.Text += counted ? EquityText(e) : "-";
+      if (counted) cell.Colour = EquityColourOf(e);
       const int place = rankOf(cell.Card);
       const bool spread =
           !sorted.empty() && sorted.front().Equity.MyEquity != sorted.back().Equity.MyEquity;
       cell.Best = spread && place >= 0 && place < marked;
       cell.Worst = spread && place >= 0 && place >= static_cast<int>(sorted.size()) - marked;
-      char change[16];
-      std::snprintf(change, sizeof change, "%+.1f", it->Change);
-      cell.Tip =
-          CardText(cell.Card.Rank, cell.Card.Suit) + ": you " + EquityText(e) + " (" + change + ")";
+      cell.Tip = CardText(cell.Card.Rank, cell.Card.Suit);
+      if (!counted) {
+        cell.Tip += ": no holding of the range is left to count";
+      } else {
+        cell.Tip += ": you " + EquityText(e);
+        if (it->HasChange) {
+          char change[16];
+          std::snprintf(change, sizeof change, "%+.1f", it->Change);
+          cell.Tip += std::string(" (") + change + ")";
+        }
+      }
       if (moves) {
         cell.Tip += '\n';
         cell.Tip += moves(cell.Card);

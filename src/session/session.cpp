@@ -568,6 +568,11 @@ NextCardUpdate Session::NextCard(const BoxTexts& boxes) {
   RemoveDeadHoldings(list, cards.Hand, cards.Board);
   const NextCardTable table =
       BuildNextCardTable(cards.Hand, cards.Board, list, CurrentShowdownMode());
+  // Nothing possible now leaves nothing after any card either: no table, the reason instead.
+  if (!HasFigure(table.Now)) {
+    update.Messages.emplace_back(NothingToCompareText);
+    return update;
+  }
   const Board board = cards.Board;
   update.Cells = NextCardCells(table, [&list, &board](CardValue card) {
     return CategoryMovesText(CategoryMoves(list, board, card));

@@ -119,7 +119,8 @@ struct ImportUpdate {
 // The next-card table (F7) for the cards in the boxes.
 struct NextCardUpdate {
   CardCheck Cards;
-  std::vector<std::string> Messages;  // no profile, or no flop or turn to add a card to
+  // no profile, no flop or turn to add a card to, or nothing possible in the range
+  std::vector<std::string> Messages;
   std::optional<std::array<NextCardCell, NextCardRows * NextCardColumns>> Cells;
   double NowEquity = -1;  // the equity on the board as it is, for the table's heading
 };

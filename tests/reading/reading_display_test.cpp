@@ -277,5 +277,31 @@ TEST(ReadingDisplay, NextCardCellsLayOutTheDeckWithTheBestAndWorstMarked) {
   EXPECT_EQ(BoardTextWithCard("8h7h2c", {3, 2}), "8h7h2c3h");
 }
 
+// A card that leaves no holding of the range has no figure: "-" in its cell, no colour, no
+// change in its tip, and it is neither best nor worst.
+TEST(ReadingDisplay, NextCardCellsShowNoFigureForACardThatLeavesNoHolding) {
+  const CookedSpot c({"AsAd", "8h7h2c", "AhKh"}, ShowdownMode::Exact);
+  const NextCardTable table = BuildNextCardTable(c.hand, c.board, c.list, ShowdownMode::Exact);
+  const auto cells = NextCardCells(table, {});
+  int best = 0, worst = 0;
+  for (const NextCardCell& cell : cells) {
+    best += cell.Best;
+    worst += cell.Worst;
+  }
+  EXPECT_EQ(best, 3);
+  EXPECT_EQ(worst, 3);
+  for (const int at : {2 * 13 + 0, 2 * 13 + 1}) {  // Ah, Kh
+    const NextCardCell& cell = cells[static_cast<std::size_t>(at)];
+    SCOPED_TRACE(cell.Text);
+    ASSERT_TRUE(cell.Possible);
+    EXPECT_EQ(cell.Text.substr(2), "\n-");
+    EXPECT_EQ(cell.Colour, std::nullopt);
+    EXPECT_FALSE(cell.Best || cell.Worst);
+    EXPECT_EQ(cell.Tip, cell.Text.substr(0, 2) + ": no holding of the range is left to count");
+  }
+  for (const NextCard& n : table.Cards) EXPECT_EQ(n.HasChange, HasFigure(n.Equity));
+  EXPECT_FALSE(HasFigure(SortedByEquity(table).back().Equity));
+}
+
 }  // namespace
 }  // namespace dv

@@ -11,6 +11,7 @@
 
 #include "../storage/temp_folder.h"
 #include "equity/calc_equity.h"
+#include "equity/display.h"
 #include "range/notation.h"
 #include "range/range_history.h"
 #include "range/range_size.h"
@@ -427,6 +428,23 @@ TEST(SessionReading, HoldsForTheBoxTextsAsTheCheckRewroteThem) {
     EXPECT_TRUE(session.ReadingCurrent(shown)) << (cook ? "Cook" : "Calc Equity");
     EXPECT_FALSE(session.ReadingCurrent({"KcKd", "Tc8h4s", ""}));
   }
+}
+
+// A range with nothing possible beside the cards has no next-card table, only the reason.
+TEST(SessionReading, NextCardWithNothingPossibleTellsWhyAndOpensNoTable) {
+  TempFolder dir;
+  WriteBytes(dir.File("Player_Profiles.ini"), ProfileFile("Villain", "AA"));
+  WriteBytes(dir.File("MyPrefs.ini"), WritePrefs(Preferences{}));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  // Three aces in the hand and on the board leave no pair of aces.
+  const NextCardUpdate dead = session.NextCard({"AcAd", "AhKsQd", ""});
+  EXPECT_FALSE(dead.Cells);
+  EXPECT_EQ(dead.Messages, std::vector<std::string>{std::string(NothingToCompareText)});
+  EXPECT_FALSE(session.NextCardCurrent({"AcAd", "AhKsQd", ""}));
+  const NextCardUpdate live = session.NextCard({"AcAd", "KhKsQd", ""});
+  EXPECT_TRUE(live.Cells);
+  EXPECT_TRUE(live.Messages.empty());
 }
 
 // The session brackets every range command in one undo step: each state comes back exactly,
