@@ -58,9 +58,7 @@ void MainWindow::createReadingControls() {
   connect(optionAction(&Preferences::mnuExactShowdown), &QAction::toggled, this,
           [this] { paintGridEquity(); });
   connect(optionAction(&Preferences::mnuShowCategoryEquity), &QAction::toggled, this,
-          [this](bool on) {
-            if (!on) picEquityHistogram->clearHistogram();
-          });
+          [this] { paintGridEquity(); });
   connect(TV, &QTreeWidget::currentItemChanged, this, [this] { showRowMarks(); });
 }
 
@@ -86,7 +84,9 @@ void MainWindow::paintGridEquity() {
   if (const std::optional<GridEquityView> view = session_.GridEquity(boxTexts()))
     showGridEquity(*view);
   // The histogram counts the same figures: it shows while they hold for the range and the cards.
-  if (session_.ReadingCurrent(boxTexts()) && session_.Prefs().mnuShowCategoryEquity)
+  const Preferences& prefs = session_.Prefs();
+  if (session_.ReadingCurrent(boxTexts()) &&
+      (prefs.mnuShowCategoryEquity || prefs.mnuColourGridByEquity))
     picEquityHistogram->setHistogram(
         BuildEquityHistogram(session_.ReadingList(), session_.ReadingResults()));
   else

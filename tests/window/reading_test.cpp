@@ -337,6 +337,26 @@ class ReadingTest : public QObject {
     for (int i = 0; i < BlockCount; ++i) QCOMPARE(w->block(i)->backColour(), after[i]);
   }
 
+  // The histogram counts the per-holding figures either option makes: it shows with the grid
+  // colouring alone, and goes when neither option is on.
+  void histogramShowsWithEitherOption() {
+    const char* range = "AA,KK,QQ,AK,JTs";
+    WindowData data;
+    QVERIFY(data.write(range, "", {"mnuShowCategoryEquity|False", "mnuColourGridByEquity|True"}));
+    auto w = data.openShown();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCalcEquity");
+    auto* histogram = Find<EquityHistogramView>(*w, "picEquityHistogram");
+    const Model m(range, "AcKd", "Tc8h3s");
+    QVERIFY(histogram->isVisible());
+    QCOMPARE(histogram->histogram(), BuildEquityHistogram(m.list, m.results));
+    Find<QAction>(*w, "mnuColourGridByEquity")->trigger();
+    QVERIFY(!histogram->isVisible());
+    Find<QAction>(*w, "mnuShowCategoryEquity")->trigger();
+    QVERIFY(histogram->isVisible());
+    QCOMPARE(histogram->histogram(), BuildEquityHistogram(m.list, m.results));
+  }
+
   // Typing another card leaves the figures behind: the heat map, its tooltips and the histogram
   // go at once, and come back when the card is taken back.
   void figuresLeaveWhenTheCardsAreTyped() {
