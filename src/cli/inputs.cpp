@@ -98,7 +98,9 @@ std::optional<RangeBlocks> ReadRangeArg(const ParsedArgs& args, std::string& err
   }
   const RangeParse parsed = ParseRange(file ? fromFile : *text);
   if (!parsed.Blocks) {
-    error = "bad range: " + parsed.Error;
+    // The token escaped and cut like every word the command line shows.
+    error = "bad range: " + std::string(parsed.ErrorReason) + " " + Shown(parsed.ErrorToken) +
+            " at " + std::to_string(parsed.ErrorPosition);
     return std::nullopt;
   }
   return *parsed.Blocks;

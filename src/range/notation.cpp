@@ -293,8 +293,10 @@ RangeParse ParseRange(std::string_view text) {
     if (r != TokenResult::Ok) {
       RangeParse bad;
       bad.ErrorPosition = static_cast<int>(i) + 1;
-      bad.Error = std::string(r == TokenResult::SameCard ? SameCardText : UnknownTokenText) + " " +
-                  Quoted(token) + " at " + std::to_string(bad.ErrorPosition);
+      bad.ErrorReason = r == TokenResult::SameCard ? SameCardText : UnknownTokenText;
+      bad.ErrorToken = std::string(token);
+      bad.Error = std::string(bad.ErrorReason) + " " + Quoted(token) + " at " +
+                  std::to_string(bad.ErrorPosition);
       return bad;
     }
     i = end;

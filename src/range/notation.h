@@ -27,6 +27,10 @@ struct RangeParse {
   std::optional<RangeBlocks> Blocks;
   std::string Error;      // "unknown token 'AX' at 5" when Blocks is empty
   int ErrorPosition = 0;  // 1-based byte position of the bad token in the text, 0 when none
+  // The message's parts, for a caller that shows the token its own way: the reason ("unknown
+  // token", "same card twice in") and the bad token as written.
+  std::string_view ErrorReason;
+  std::string ErrorToken;
 };
 
 // An empty (or all-blank) text is the empty range.
