@@ -92,12 +92,13 @@ struct CookReading {
 constexpr std::string_view NoFigureJson =
     ", \"equity\": null, \"wins\": null, \"ties\": null, \"losses\": null";
 
-// Before the flop the tables give a share, not counted showdowns: the counts are null then.
+// Before the flop the tables give a share, not counted showdowns: the counts are null then. A
+// row or range with nothing counted has no equity (null), as equity and next-card write it.
 std::string FigureJson(const EquityFigure& f, int stage) {
-  if (stage == 0)
-    return ", \"equity\": " + JsonNumber(f.MyEquity) +
-           ", \"wins\": null, \"ties\": null, \"losses\": null";
-  return ", \"equity\": " + JsonNumber(f.MyEquity) + ", \"wins\": " + std::to_string(f.Wins) +
+  const std::string equity =
+      ", \"equity\": " + (f.MyEquity >= 0 ? JsonNumber(f.MyEquity) : std::string("null"));
+  if (stage == 0) return equity + ", \"wins\": null, \"ties\": null, \"losses\": null";
+  return equity + ", \"wins\": " + std::to_string(f.Wins) +
          ", \"ties\": " + std::to_string(f.Ties) + ", \"losses\": " + std::to_string(f.Losses);
 }
 

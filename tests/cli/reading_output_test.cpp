@@ -128,6 +128,18 @@ TEST(CookEquity, JsonBeforeTheFlopHasTheTablesShareAndNoCounts) {
   EXPECT_EQ(r.Out.find("\"wins\": null"), r.Out.find("\"wins\""));
 }
 
+// A row with nothing counted (the empty rows --show-empty lists) has no equity: null, never
+// the -1 that stands for it inside.
+TEST(CookEquity, JsonRowsWithNothingCountedHaveNoEquity) {
+  const RunResult r = RunCli(
+      {"cook", "--hand", "AcKd", "--board", "Tc8h3s", "--range", "QQ+", "--json", "--show-empty"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out.find("-1"), std::string::npos);
+  EXPECT_NE(r.Out.find("\"caption\": \"A high\", \"level\": 1, \"count\": 0, \"percent\": 0, "
+                       "\"equity\": null, \"wins\": 0, \"ties\": 0, \"losses\": 0"),
+            std::string::npos);
+}
+
 TEST(CookFilter, KeepAndRemovePrintTheModelsRangeText) {
   const Model m("AsAd", "8h7h2c", "AhKh,KhQh,9h9s,T9s,65s,KK", ShowdownMode::Exact);
   const std::vector<std::string> base = {
