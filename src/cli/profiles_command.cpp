@@ -131,8 +131,13 @@ CommandResult Import(LoadedProfiles& loaded, const ParsedArgs& args, std::string
   if (name.empty()) return Fail("a profile name must not be empty");
   if (NameHasControlCharacter(name))
     return Fail("profile name " + Shown(name) + " holds a control character");
-  if (!FitsCp1252(name))
-    return Fail("profile name " + Shown(name) + " cannot be stored in the profile file");
+  const std::optional<std::string> stored = Utf8ToCp1252(name);
+  if (!stored) return Fail("profile name " + Shown(name) + " cannot be stored in the profile file");
+  // Save's limit, which a profiles text import holds too: a longer name made here could be
+  // exported but never imported again. One byte per character in the code page.
+  if (stored->size() > static_cast<std::size_t>(MaxProfileNameLength))
+    return Fail("profile name " + Shown(name) + " is longer than " +
+                std::to_string(MaxProfileNameLength) + " characters");
 
   std::string error;
   const auto range = ReadRangeArg(args, error);

@@ -259,6 +259,10 @@ TEST_F(Profiles, RangeFromAFile) {
 
 TEST_F(Profiles, FailuresWriteNothing) {
   ASSERT_EQ(Run({"import", "Villain", "--range", "TT+"}).Status, 0);
+  // The longest name Save takes; one more character is refused, so every profile made here
+  // can be exported and imported again.
+  const std::string longest(MaxProfileNameLength, 'L');
+  ASSERT_EQ(Run({"import", longest, "--range", "AA"}).Status, 0);
   std::error_code ec;
   const std::string before = *ReadWholeFile(File(), ec);
 
@@ -279,6 +283,8 @@ TEST_F(Profiles, FailuresWriteNothing) {
       {{"import", "Tab\there", "--range", "AA"},
        "profile name 'Tab\\there' holds a control character"},
       {{"show", "Bob\nAlice"}, "no profile named 'Bob\\nAlice' in " + File()},
+      {{"import", longest + "x", "--range", "AA"},
+       "profile name '" + longest + "...' is longer than 40 characters"},
   };
   for (const Case& c : cases) {
     const RunResult r = Run(c.Args);
@@ -287,7 +293,7 @@ TEST_F(Profiles, FailuresWriteNothing) {
     EXPECT_EQ(r.Err, "davud-varnok-cli: " + c.Message + "\n");
   }
   EXPECT_TRUE(*ReadWholeFile(File(), ec) == before);  // unchanged, byte for byte
-  EXPECT_EQ(Run({}).Out, "Villain\n");
+  EXPECT_EQ(Run({}).Out, "Villain\n" + longest + "\n");
 }
 
 // Special files where a data file should be: refused with one line, nothing eaten, no waiting.
