@@ -375,6 +375,9 @@ std::error_code KeepDamagedProfileFile(const std::string& path, std::string_view
 std::error_code SaveProfiles(const ProfileList& list, const std::string& profileFilePath) {
   std::optional<std::string> bytes = SerialiseProfiles(list);
   if (!bytes) return std::make_error_code(std::errc::illegal_byte_sequence);
+  // A file the loader refuses would take every profile in it out of reach at the next start;
+  // the old file is better kept.
+  if (bytes->size() > MaxProfileFileBytes) return FileError::TooLarge;
   return WriteFileSafely(profileFilePath, *bytes);
 }
 

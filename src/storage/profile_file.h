@@ -160,7 +160,8 @@ ProfileLoadResult LoadProfiles(ProfileList& list, const std::string& profileFile
                                                      std::string_view suffix = DamagedSuffix);
 
 // Shutdown: writes the used profiles safely (see WriteFileSafely). On failure the old file is
-// as it was, and the error says why; the preferences file is saved independently of this.
+// as it was, and the error says why (FileError::TooLarge for more than MaxProfileFileBytes,
+// which the loader would refuse); the preferences file is saved independently of this.
 [[nodiscard]] std::error_code SaveProfiles(const ProfileList& list,
                                            const std::string& profileFilePath);
 

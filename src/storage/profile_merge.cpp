@@ -127,12 +127,7 @@ ProfileSaveOutcome SaveProfilesMerged(const std::string& profileFilePath, const 
                   aside + ".";
     }
   }
-  std::optional<std::string> bytes = SerialiseProfiles(out.Merge.List);
-  if (!bytes) {
-    out.Error = std::make_error_code(std::errc::illegal_byte_sequence);
-    return out;
-  }
-  if ((out.Error = WriteFileSafely(profileFilePath, *bytes))) return out;
+  if ((out.Error = SaveProfiles(out.Merge.List, profileFilePath))) return out;
   if (!asideNote.empty())
     out.Merge.Message = out.Merge.Message.empty() ? asideNote : out.Merge.Message + " " + asideNote;
   out.Stamp = StampFile(profileFilePath, error);

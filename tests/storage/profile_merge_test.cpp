@@ -189,5 +189,23 @@ TEST_F(SaveMerged, AFileDamagedMeanwhileIsKeptAsideNotOverwritten) {
   EXPECT_NE(saved.Merge.Message.find(path_ + ".damaged"), std::string::npos) << saved.Merge.Message;
 }
 
+// A list larger than any profile file the program reads is not written: saved, it would be
+// refused at the next start as damaged, with every profile in it.
+TEST_F(SaveMerged, AListTooLargeToReadBackIsNotSaved) {
+  ASSERT_FALSE(SaveProfiles(L({P("Bob", "AA")}), path_));
+  const std::string before = testing::ReadBytes(path_);
+  std::error_code ec;
+  const FileStamp stamp = StampFile(path_, ec);
+  const ProfileList loaded = OnDisk();
+  ProfileList window = loaded;
+  const std::size_t entry = 8 + ProfileBlocksSize;  // an empty name and text
+  while (8 + window.Profiles.size() * entry <= MaxProfileFileBytes)
+    window.Profiles.push_back(P("P" + std::to_string(window.Profiles.size()), ""));
+
+  EXPECT_EQ(SaveProfiles(window, path_), FileError::TooLarge);
+  EXPECT_EQ(SaveProfilesMerged(path_, loaded, stamp, window).Error, FileError::TooLarge);
+  EXPECT_EQ(testing::ReadBytes(path_), before);
+}
+
 }  // namespace
 }  // namespace dv
