@@ -57,6 +57,8 @@ std::string WriteProfilesText(const ProfileList& list) {
   text += '\n';
   for (const PlayerProfile& p : list.Profiles) {
     if (p.Name.empty()) continue;
+    // A line starting with '#' is a comment; behind a blank the name is read back as it is.
+    if (p.Name.starts_with('#')) text += ' ';
     text += p.Name + ": " + WriteRange(p.OnBlocks) + " | " + WriteRange(p.SeenBlocks) + "\n";
   }
   return text;
@@ -77,7 +79,15 @@ ProfilesTextParse ParseProfilesText(std::string_view text, int maxNameLength) {
     at = end + 1;
     if (line.ends_with('\r')) line.remove_suffix(1);
     const std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.starts_with('#')) continue;
+    if (trimmed.empty()) continue;
+    // An indented '#' is a comment too, unless the line is a profile's, "Name: On | Seen": that
+    // is how a name starting with '#' is written.
+    if (trimmed.starts_with('#')) {
+      const std::size_t lastBar = line.rfind('|');
+      if (line.starts_with('#') || lastBar == line.npos ||
+          line.substr(0, lastBar).find(':') == line.npos)
+        continue;
+    }
     auto fail = [&](std::string_view what) {
       result.Error = LineError(lineNumber, what);
       return result;

@@ -20,6 +20,9 @@ ProfileList Library() {
   AddProfile(list, "Empty");
   const int odd = AddProfile(list, "Seat 3: big | blind");
   list.Profiles[odd].SeenBlocks = Range("72o");
+  // Written behind a blank, so it is not read as a comment.
+  const int hash = AddProfile(list, "#1 Fish");
+  list.Profiles[hash].OnBlocks = Range("A2s+");
   return list;
 }
 
@@ -31,15 +34,16 @@ TEST(ProfilesText, WritesOneLinePerUsedProfile) {
             "# Davud Varnok player profiles: Name: On range | Seen range\n"
             "Villain: TT+,AKs,AhKd | 55-22\n"
             "Empty:  | \n"
-            "Seat 3: big | blind:  | 72o\n");
+            "Seat 3: big | blind:  | 72o\n"
+            " #1 Fish: A2s+ | \n");
 }
 
 TEST(ProfilesText, ReadsBackWhatItWrites) {
   const ProfileList list = Library();
   const ProfilesTextParse back = ParseProfilesText(WriteProfilesText(list));
   ASSERT_TRUE(back.Entries) << back.Error;
-  ASSERT_EQ(back.Entries->size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) {
+  ASSERT_EQ(back.Entries->size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
     const ProfileTextEntry& e = (*back.Entries)[i];
     EXPECT_EQ(e.Name, list.Profiles[i].Name);
     EXPECT_TRUE(SameCombinations(e.On, list.Profiles[i].OnBlocks)) << e.Name;
@@ -50,7 +54,9 @@ TEST(ProfilesText, ReadsBackWhatItWrites) {
 
 TEST(ProfilesText, ToleratesWhatEditorsAndMailersDoToText) {
   const ProfilesTextParse p = ParseProfilesText(
-      "\xEF\xBB\xBF# my library\r\n\r\n  Caf\xC3\xA9 Reg :QQ+ AKs|\tAhKh  \r\n   \n# end");
+      "\xEF\xBB\xBF# my library\r\n\r\n  Caf\xC3\xA9 Reg :QQ+ AKs|\tAhKh  \r\n   \n  # note: "
+      "later\n# "
+      "end: AA | ");
   ASSERT_TRUE(p.Entries) << p.Error;
   ASSERT_EQ(p.Entries->size(), 1u);
   EXPECT_EQ((*p.Entries)[0].Name, "Caf\xC3\xA9 Reg");
@@ -99,12 +105,12 @@ TEST(ImportProfileEntries, UpdatesNamesItKnowsAndAddsTheRest) {
   const ProfilesImport counts = ImportProfileEntries(list, *p.Entries);
   EXPECT_EQ(counts.Created, 1);
   EXPECT_EQ(counts.Updated, 1);
-  ASSERT_EQ(list.ProfileCount(), 4);
+  ASSERT_EQ(list.ProfileCount(), 5);
   EXPECT_TRUE(SameCombinations(list.Profiles[0].OnBlocks, Range("AA")));
   EXPECT_TRUE(SameCombinations(list.Profiles[0].SeenBlocks, Range("KK")));
   EXPECT_EQ(list.Profiles[0].RangeText, "~0.9");
-  EXPECT_EQ(list.Profiles[3].Name, "New");
-  EXPECT_EQ(list.Profiles[3].RangeText, "~0.5");
+  EXPECT_EQ(list.Profiles[4].Name, "New");
+  EXPECT_EQ(list.Profiles[4].RangeText, "~0.5");
 }
 
 }  // namespace
