@@ -35,14 +35,23 @@ void RangeDrag::BlockPress(int index, int button, int shift) {
   start_ = last_ = index;
   button_ = button;
   shift_ = shift;
-  painting_ = wasPainting_ = false;
+  painting_ = wasPainting_ = offGrid_ = false;
 }
 
 RangeUpdate RangeDrag::BlockMove(RangeEditor& editor, PlayerProfile* profile, int index,
                                  const RangeContext& context) {
   RangeUpdate out;
-  if (kind_ != Kind::Block || !profile || index < 0 || index >= BlockCount || index == last_)
+  if (kind_ != Kind::Block || !profile || index >= BlockCount) return out;
+  // Off the grid the stroke is broken: where the pointer comes back, it goes on from there,
+  // and the blocks between where it left and where it came back were never passed.
+  if (index < 0) {
+    offGrid_ = true;
     return out;
+  }
+  if (index == last_) {
+    offGrid_ = false;
+    return out;
+  }
   const bool canPaint = (button_ == LeftButton || button_ == RightButton) &&
                         shift_ != (CtrlMask | AltMask) && start_ >= 0 && start_ < BlockCount;
   if (!canPaint) return out;
@@ -53,7 +62,9 @@ RangeUpdate RangeDrag::BlockMove(RangeEditor& editor, PlayerProfile* profile, in
                      editor.BlockMouseUp(profile, start_, button_, shift_ & ShiftMask, context));
     fill_ = (seen ? editor.SeenSelected() : editor.OnSelected())[start_];
   }
-  for (int i : BlocksOnLine(last_, index)) {
+  const std::vector<int> passed = offGrid_ ? std::vector<int>{index} : BlocksOnLine(last_, index);
+  offGrid_ = false;
+  for (int i : passed) {
     RangeContext now = context;
     if (out.RangeText) now.RangeText = *out.RangeText;
     MergeRangeUpdate(out, editor.PaintBlock(profile, i, seen, fill_, now));

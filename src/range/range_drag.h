@@ -29,7 +29,8 @@ class RangeDrag {
   // move onto another block starts painting: the pressed block is toggled as a plain click
   // would toggle it (Shift keeps the selection as Shift+click does; Ctrl and Alt, which pick
   // patterns on a click, are not used by a drag), then every block passed takes its state.
-  // Ctrl+Alt ("just to see") and the middle button never paint.
+  // Ctrl+Alt ("just to see") and the middle button never paint. A pointer that leaves the
+  // grid and comes back paints on from the block it comes back to, none on the way.
   RangeUpdate BlockMove(RangeEditor& editor, PlayerProfile* profile, int index,
                         const RangeContext& context);
   // The button came up with the shift state of the release: the click on the pressed block,
@@ -64,6 +65,7 @@ class RangeDrag {
   bool painting_ = false;
   bool wasPainting_ = false;
   bool fill_ = false;
+  bool offGrid_ = false;  // the pointer left the grid since the last block it was over
 };
 
 }  // namespace dv

@@ -363,6 +363,40 @@ class EditTest : public QObject {
     QCOMPARE(Current(*w).OnBlocks[Index("AT")].ComboCount, 12);
   }
 
+  // The pointer leaves the grid above the top row and comes back at its far end: the blocks
+  // it went round are not painted, as if it had crossed them.
+  void aDragThatLeavesTheGridPaintsOnlyTheBlocksPassed() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.openShown();
+    LabelButton* first = Block(*w, "AA");
+    const auto over = [&](const char* name, int dy) {
+      LabelButton* b = Block(*w, name);
+      return first->mapFromGlobal(b->mapToGlobal(b->rect().center() + QPoint(0, dy)));
+    };
+    const int above = -2 * first->height();
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    QTest::mouseMove(first, over("AKs", 0));
+    QTest::mouseMove(first, over("AKs", above));
+    QTest::mouseMove(first, over("A2s", above));
+    QTest::mouseMove(first, over("A2s", 0));
+    QTest::mouseMove(first, over("K2s", 0));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, over("K2s", 0));
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA,AKs,A2s,K2s")));
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paint"));
+
+    // Leaving before any other block was reached: only the pressed block and the one the
+    // pointer comes back to.
+    Click(*w, "cmdClearAllBlocks");
+    first = Block(*w, "AA");
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    QTest::mouseMove(first, over("AA", above));
+    QTest::mouseMove(first, over("A2s", above));
+    QTest::mouseMove(first, over("A2s", 0));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, over("A2s", 0));
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA,A2s")));
+  }
+
   void aDragOverSuitPicturesSwitchesThemAll() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
