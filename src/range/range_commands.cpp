@@ -12,22 +12,35 @@ const PlayerProfile* ProfileAt(const ProfileList& profiles, int current) {
   return &profiles.Profiles[current];
 }
 
+void RangeCommands::BoxTyped(int current, std::string_view shownBefore) {
+  if (current >= 0) shownBeforeTyping_.try_emplace(current, shownBefore);
+}
+
 void RangeCommands::BeginStep(const ProfileList& profiles, int current) {
   static const PlayerProfile none;
   const PlayerProfile* p = ProfileAt(profiles, current);
-  history_.Begin(p ? current : -1, p ? *p : none);
+  std::optional<std::string_view> shown;
+  if (p && !history_.Open()) {
+    textAtBegin_ = p->RangeText;
+    if (const auto typed = shownBeforeTyping_.find(current); typed != shownBeforeTyping_.end())
+      shown = typed->second;
+  }
+  history_.Begin(p ? current : -1, p ? *p : none, shown);
 }
 
 void RangeCommands::EndStep(const ProfileList& profiles, int current, std::string_view label) {
   static const PlayerProfile none;
   const PlayerProfile* p = ProfileAt(profiles, current);
   history_.End(p ? current : -1, p ? *p : none, label);
+  // A command that rewrote the box leaves no typed text in it.
+  if (p && !history_.Open() && p->RangeText != textAtBegin_) shownBeforeTyping_.erase(current);
 }
 
 RangeUpdate RangeCommands::Undo(RangeEditor& editor, ProfileList& profiles, int current,
                                 const RangeContext& context) {
   PlayerProfile* p = ProfileAt(profiles, current);
   if (!p || drag_.Pressed() || !history_.Undo(current, *p)) return {};
+  shownBeforeTyping_.erase(current);
   return ShowRestoredRange(editor, *p, context);
 }
 
@@ -35,6 +48,7 @@ RangeUpdate RangeCommands::Redo(RangeEditor& editor, ProfileList& profiles, int 
                                 const RangeContext& context) {
   PlayerProfile* p = ProfileAt(profiles, current);
   if (!p || drag_.Pressed() || !history_.Redo(current, *p)) return {};
+  shownBeforeTyping_.erase(current);
   return ShowRestoredRange(editor, *p, context);
 }
 

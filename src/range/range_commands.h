@@ -10,6 +10,7 @@
 // Steps nest: a burst (a held slider key, a drag) opened by an outer BeginStep is one step.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,16 +61,31 @@ class RangeCommands {
   [[nodiscard]] bool Dragging() const { return drag_.Pressed(); }
   [[nodiscard]] bool Painting() const { return drag_.Painting(); }
 
+  // The user typed into the range box of profile current, which showed shownBefore until then
+  // (the box's change handler keeps the typed text with the profile). The steps of that
+  // profile take shownBefore as their text before until one of them rewrites the box, so an
+  // undo never puts a typed text back beside a range it does not describe.
+  void BoxTyped(int current, std::string_view shownBefore);
+
   // The profile at index was deleted: its steps go with it.
-  void ProfileRemoved(int index) { history_.Forget(index); }
+  void ProfileRemoved(int index) {
+    history_.Forget(index);
+    shownBeforeTyping_.erase(index);
+  }
   // The whole list was replaced.
-  void ProfilesReplaced() { history_.Clear(); }
+  void ProfilesReplaced() {
+    history_.Clear();
+    shownBeforeTyping_.clear();
+  }
 
   [[nodiscard]] const RangeHistory& History() const { return history_; }
 
  private:
   RangeHistory history_;
   RangeDrag drag_;
+  // Per profile with a typed text in the box: what the box showed before the typing.
+  std::map<int, std::string> shownBeforeTyping_;
+  std::string textAtBegin_;  // the profile's box text when the outermost step began
 };
 
 // The profile current names, or nullptr when it names none.

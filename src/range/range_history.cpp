@@ -30,12 +30,13 @@ std::string RedoItemText(const std::optional<std::string>& label) {
 
 RangeHistory::RangeHistory(int depth) : depthLimit_(std::max(1, depth)) {}
 
-void RangeHistory::Begin(int profileIndex, const PlayerProfile& profile) {
+void RangeHistory::Begin(int profileIndex, const PlayerProfile& profile,
+                         std::optional<std::string_view> shownText) {
   if (depth_++ > 0) return;
   openProfile_ = profileIndex;
   openOn_ = profile.OnBlocks;
   openSeen_ = profile.SeenBlocks;
-  openText_ = profile.RangeText;
+  openText_ = shownText ? std::string(*shownText) : profile.RangeText;
 }
 
 bool RangeHistory::End(int profileIndex, const PlayerProfile& profile, std::string_view label) {

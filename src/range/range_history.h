@@ -55,8 +55,11 @@ class RangeHistory {
   explicit RangeHistory(int depth = DefaultDepth);
 
   // Opens (or, when one is open, nests into) a bracket around changes of profile's ranges.
-  // profileIndex is the profile's stable index in the profile list.
-  void Begin(int profileIndex, const PlayerProfile& profile);
+  // profileIndex is the profile's stable index in the profile list. shownText, when given, is
+  // what the range box showed before the user typed over it (the profile keeps the typed
+  // text): the step's text before, which an undo puts back.
+  void Begin(int profileIndex, const PlayerProfile& profile,
+             std::optional<std::string_view> shownText = std::nullopt);
   // Closes the innermost bracket. The outermost End records a step labelled label when a block
   // of either range differs from what Begin saw; it returns whether it did. An End for another
   // profile than the open bracket's (the profile was switched mid-burst) drops the bracket.

@@ -457,6 +457,9 @@ RangeTextResult Session::ApplyRangeText(std::string_view text, bool seen, std::s
 }
 
 void Session::RangeTextChanged(std::string_view text) {
+  // The program writes the box with the profile's own text; any other text was typed.
+  if (const PlayerProfile* p = current(); p && p->RangeText != text)
+    rangeCommands_.BoxTyped(currentProfile_, p->RangeText);
   RangeEditor::RangeTextChanged(current(), text);
 }
 

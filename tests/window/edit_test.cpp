@@ -311,6 +311,32 @@ class EditTest : public QObject {
     QVERIFY(!Find<QAction>(*w, "mnuUndo")->isEnabled());
   }
 
+  // The range box keeps what is typed into it with the profile; an undo puts back what the
+  // box showed before the typing, not the typed text beside a range it does not describe.
+  void undoPutsBackTheBoxTextShownBeforeTheTyping() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = data.openShown();
+    auto* box = Find<QLineEdit>(*w, "txtRange");
+    const QString shown = box->text();
+    QCOMPARE(shown, QString::fromStdString(RangePercentageText(Current(*w))));
+    auto* undo = Find<QAction>(*w, "mnuUndo");
+
+    TypeInto(box, "5");
+    Key(Qt::Key_Return);
+    QCOMPARE(undo->text(), QString("Undo Range Percentage"));
+    undo->trigger();
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA")));
+    QCOMPARE(box->text(), shown);
+
+    // A typed text left without Enter, then a grid click.
+    TypeInto(box, "12");
+    ClickBlock(*w, "KK");
+    undo->trigger();
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA")));
+    QCOMPARE(box->text(), shown);
+  }
+
   void eachProfileKeepsItsOwnHistory() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
