@@ -437,11 +437,22 @@ RangeUpdate Session::PictureRelease(const BoxTexts& boxes) {
 
 void Session::CancelPress() { rangeCommands_.CancelPress(profiles_, currentProfile_); }
 
+void Session::stopSliderRepeat() {
+  // A key held on the slider (Ctrl of Ctrl+Z, once the slider has the focus) repeats the
+  // slider's rows: its next tick would put them back over the range just restored.
+  if (!sliderKeyStep_) return;
+  sliderKeyStep_ = false;
+  editor_.SliderKeyUp();
+  endStep(StepSlider);
+}
+
 RangeUpdate Session::Undo(const BoxTexts& boxes) {
+  stopSliderRepeat();
   return rangeCommands_.Undo(editor_, profiles_, currentProfile_, context(boxes));
 }
 
 RangeUpdate Session::Redo(const BoxTexts& boxes) {
+  stopSliderRepeat();
   return rangeCommands_.Redo(editor_, profiles_, currentProfile_, context(boxes));
 }
 

@@ -242,7 +242,8 @@ class Session {
   [[nodiscard]] bool Dragging() const { return rangeCommands_.Dragging(); }
   [[nodiscard]] bool Painting() const { return rangeCommands_.Painting(); }
 
-  // Undo and redo of the current profile's range steps.
+  // Undo and redo of the current profile's range steps. A key held on the slider is taken as
+  // released first, so its repeat stops and cannot put the slider's rows back.
   [[nodiscard]] RangeUpdate Undo(const BoxTexts& boxes);
   [[nodiscard]] RangeUpdate Redo(const BoxTexts& boxes);
   [[nodiscard]] UndoItems CurrentUndoItems() const;
@@ -324,6 +325,8 @@ class Session {
   [[nodiscard]] const PlayerProfile* checkProfile(std::vector<std::string>& messages) const;
   void beginStep();
   void endStep(std::string_view label);
+  // Ends a held slider key's repeat and its step, as its release would.
+  void stopSliderRepeat();
   // The one place the profile file is written; true in listChanged when another program's
   // profiles were taken in.
   [[nodiscard]] std::vector<std::string> writeProfileFile(bool* listChanged = nullptr);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTimer>
 
 #include "range/range_counts.h"
 #include "range/range_text.h"
@@ -280,11 +281,14 @@ bool MainWindow::editEventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::undoRange() {
   applyRangeUpdate(session_.Undo(boxTexts()));
+  // A key held on the slider no longer repeats (see Session::Undo).
+  if (!session_.Editor().SliderMoving()) tmrSliderMoving->stop();
   refreshRangeFeedback();
 }
 
 void MainWindow::redoRange() {
   applyRangeUpdate(session_.Redo(boxTexts()));
+  if (!session_.Editor().SliderMoving()) tmrSliderMoving->stop();
   refreshRangeFeedback();
 }
 

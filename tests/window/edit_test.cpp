@@ -337,6 +337,39 @@ class EditTest : public QObject {
     QCOMPARE(box->text(), shown);
   }
 
+  // After a drag of the thumb the slider has the focus, so Ctrl is a key held on the slider,
+  // whose repeat reapplies the slider's rows: it must not put them back over what Ctrl+Z (or
+  // Ctrl+Y) restores. The keys are held as a hand holds them, long enough for the repeat.
+  void undoAndRedoKeysWorkWhileTheSliderHasTheFocus() {
+    WindowData data;
+    QVERIFY(data.write("AKs", "", {}));
+    auto w = data.openShown();
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+    for (int x : {20, 40, 60}) QTest::mouseMove(slider, QPoint(x, slider->height() / 2));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(60, slider->height() / 2));
+    QCOMPARE(Focus(), slider);
+    const RangeBlocks dragged = Current(*w).OnBlocks;
+    QVERIFY(!SameCombinations(dragged, Range("AKs")));
+
+    const auto hold = [](Qt::Key key) {
+      QTest::keyPress(Focus(), Qt::Key_Control);
+      QTest::qWait(50);
+      QTest::keyPress(Focus(), key, Qt::ControlModifier);
+      QTest::qWait(50);
+      QTest::keyRelease(Focus(), key, Qt::ControlModifier);
+      QTest::qWait(50);
+      QTest::keyRelease(Focus(), Qt::Key_Control, Qt::ControlModifier);
+    };
+    hold(Qt::Key_Z);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AKs")));
+    QCOMPARE(Find<QAction>(*w, "mnuRedo")->text(), QString("Redo Range Slider"));
+    hold(Qt::Key_Y);
+    QVERIFY(Current(*w).OnBlocks == dragged);
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Range Slider"));
+    QVERIFY(!Find<QAction>(*w, "mnuRedo")->isEnabled());
+  }
+
   void eachProfileKeepsItsOwnHistory() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
