@@ -38,7 +38,19 @@ void RangeSlider::wheelEvent(QWheelEvent* event) {
 
 void RangeSlider::keyPressEvent(QKeyEvent* event) {
   QSlider::keyPressEvent(event);
-  emit keyDown(event->key());
+  switch (event->key()) {
+    // A modifier alone moves nothing: it is the start of Shift+click, Ctrl+Z and the like.
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return;
+    default:
+      emit keyDown(event->key());
+  }
 }
 
 void RangeSlider::keyReleaseEvent(QKeyEvent* event) {

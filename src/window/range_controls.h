@@ -22,7 +22,8 @@ class RangeSlider : public QSlider {
   void mouseMoved(Qt::MouseButtons buttons);
   // A position chosen without dragging: a click on the groove or a wheel step.
   void positionPicked();
-  // A key pressed and released; the keyboard's own repeats are not released keys.
+  // A key pressed (a modifier alone is none) and released; the keyboard's own repeats are not
+  // released keys.
   void keyDown(int key);
   void keyUp(int key);
   // Focus went elsewhere, so a held key's release will not come here.

@@ -370,6 +370,25 @@ class EditTest : public QObject {
     QVERIFY(!Find<QAction>(*w, "mnuRedo")->isEnabled());
   }
 
+  // The slider keeps the focus after a click on it and on the buttons beside it, so the Shift
+  // of a Shift+click, held a moment first, goes to the slider: it moves nothing there and must
+  // not reapply the slider's rows over the range, nor make the click part of a slider step.
+  void aModifierHeldOnTheSliderLeavesTheRangeAlone() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.openShown();
+    auto* slider = Find<QSlider>(*w, "Slider1");
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+    Click(*w, "cmdAnyPair");
+    QCOMPARE(Focus(), slider);
+    QTest::keyPress(Focus(), Qt::Key_Shift);
+    QTest::qWait(50);
+    ClickBlock(*w, "AKs", Qt::LeftButton, Qt::ShiftModifier);
+    QTest::keyRelease(slider, Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("22+,AKs")));
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Click AKs"));
+  }
+
   void eachProfileKeepsItsOwnHistory() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
