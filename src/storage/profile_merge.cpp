@@ -22,18 +22,32 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The first "<name> (backup)", "<name> (backup 2)", ... that neither list uses.
+// The name cut to at most characters characters (UTF-8), without blanks at its end.
+std::string CutName(std::string_view name, std::size_t characters) {
+  std::size_t count = 0, end = 0;
+  for (; end < name.size(); ++end) {
+    if ((static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) continue;  // inside a character
+    if (count++ == characters) break;
+  }
+  name = name.substr(0, end);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
+}
+
+// The first "<name> (backup)", "<name> (backup 2)", ... that neither list uses. A long name is
+// cut so the backup's keeps to Save's limit, which a profiles text import holds too.
 std::string BackupName(const std::string& name, const ProfileList& merged,
                        const ProfileList& onDisk) {
   for (int n = 1;; ++n) {
     // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string here.
-    std::string candidate = name;
-    candidate += BackupNameSuffix;
+    std::string suffix(BackupNameSuffix);
     if (n > 1) {
-      candidate += ' ';
-      candidate += std::to_string(n);
+      suffix += ' ';
+      suffix += std::to_string(n);
     }
-    candidate += ')';
+    suffix += ')';
+    std::string candidate = CutName(name, MaxProfileNameLength - suffix.size());
+    candidate += suffix;
     if (!Find(merged, candidate) && !Find(onDisk, candidate)) return candidate;
   }
 }
@@ -41,14 +55,13 @@ std::string BackupName(const std::string& name, const ProfileList& merged,
 }  // namespace
 
 std::string MergeMessage(const std::vector<std::string>& keptFromFile,
-                         const std::vector<std::string>& backups) {
+                         const std::vector<std::string>& backups,
+                         const std::vector<std::string>& changedInBoth) {
   if (keptFromFile.empty() && backups.empty()) return {};
   std::string text = "Another program changed the profile file while it was open here.";
   if (!keptFromFile.empty()) text += " Kept from the file: " + Joined(keptFromFile) + ".";
   if (!backups.empty()) {
-    std::vector<std::string> names;
-    for (const std::string& b : backups) names.push_back(b.substr(0, b.rfind(BackupNameSuffix)));
-    text += " Changed in both: " + Joined(names) +
+    text += " Changed in both: " + Joined(changedInBoth) +
             "; this window's versions are saved and the file's are kept as " + Joined(backups) +
             ".";
   }
@@ -85,12 +98,14 @@ ProfileMerge MergeProfilesOnSave(const ProfileList& loaded, const ProfileList& o
     backups.push_back(d);
   }
   // Backups are named once every kept profile is in, so no name is taken twice.
+  std::vector<std::string> changedInBoth;
   for (PlayerProfile& b : backups) {
+    changedInBoth.push_back(b.Name);
     b.Name = BackupName(b.Name, m.List, onDisk);
     m.Backups.push_back(b.Name);
     m.List.Profiles.push_back(std::move(b));
   }
-  m.Message = MergeMessage(m.KeptFromFile, m.Backups);
+  m.Message = MergeMessage(m.KeptFromFile, m.Backups, changedInBoth);
   return m;
 }
 

@@ -17,7 +17,8 @@
 namespace dv {
 
 // A backup profile is named "<name> (backup)", then "<name> (backup 2)", "(backup 3)", ...,
-// the first of these no profile has, so an earlier backup is never overwritten.
+// the first of these no profile has, so an earlier backup is never overwritten. A name too
+// long for that within MaxProfileNameLength characters is cut before the suffix.
 inline constexpr std::string_view BackupNameSuffix = " (backup";
 
 struct ProfileMerge {
@@ -41,9 +42,11 @@ struct ProfileMerge {
 [[nodiscard]] ProfileMerge MergeProfilesOnSave(const ProfileList& loaded, const ProfileList& onDisk,
                                                const ProfileList& window);
 
-// The one message for a merge ("" when nothing was kept from the file and no backup made).
+// The one message for a merge ("" when nothing was kept from the file and no backup made);
+// changedInBoth names the profiles of the backups, in the same order.
 [[nodiscard]] std::string MergeMessage(const std::vector<std::string>& keptFromFile,
-                                       const std::vector<std::string>& backups);
+                                       const std::vector<std::string>& backups,
+                                       const std::vector<std::string>& changedInBoth);
 
 struct ProfileSaveOutcome {
   std::error_code Error;     // set: nothing was written and the file is as it was

@@ -8,6 +8,7 @@
 
 #include "range/notation.h"
 #include "storage/profile_file.h"
+#include "storage/profile_text.h"
 #include "temp_folder.h"
 
 namespace dv {
@@ -104,6 +105,28 @@ TEST(MergeProfilesOnSave, BothChangedOneNameTheWindowWinsAndTheFileIsKeptAsABack
             "Another program changed the profile file while it was open here. Changed in both: "
             "Bob, Zed; this window's versions are saved and the file's are kept as Bob (backup 2), "
             "Zed (backup).");
+}
+
+// A backup of a long name is cut to fit Save's limit, or a profiles text of the list (an
+// export) could never be imported again.
+TEST(MergeProfilesOnSave, ABackupOfALongNameKeepsToTheNameLimit) {
+  const std::string longName = "Caf\xC3\xA9 regular, 3-bets light on the button";  // 40 characters
+  const std::string first = "Caf\xC3\xA9 regular, 3-bets light on t (backup)";
+  const std::string second = "Caf\xC3\xA9 regular, 3-bets light on (backup 2)";
+  const ProfileList loaded = L({P(longName, "AA"), P(first, "72o")});
+  const ProfileList disk = L({P(longName, "AA,KK"), P(first, "72o")});
+  ProfileList window = loaded;
+  window.Profiles[0] = P(longName, "AA,AKs");
+
+  const ProfileMerge m = MergeProfilesOnSave(loaded, disk, window);
+  EXPECT_EQ(Names(m.List), (Strings{longName, first, second}));
+  EXPECT_EQ(m.Message,
+            "Another program changed the profile file while it was open here. Changed in "
+            "both: " +
+                longName + "; this window's versions are saved and the file's are kept as " +
+                second + ".");
+  const ProfilesTextParse text = ParseProfilesText(WriteProfilesText(m.List));
+  EXPECT_TRUE(text.Entries) << text.Error;
 }
 
 TEST(MergeProfilesOnSave, AProfileTheWindowDeletedComesBackOnlyWhenTheFileChangedIt) {
