@@ -13,4 +13,10 @@ namespace dv {
 // at must be less than text.size().
 [[nodiscard]] std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
+// The text without the byte order mark (EF BB BF) some editors put at the start of a UTF-8
+// file.
+[[nodiscard]] constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
 }  // namespace dv

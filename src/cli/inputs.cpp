@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/card_input.h"
+#include "cards/utf8.h"
 #include "cli/command.h"
 #include "range/notation.h"
 #include "storage/file_io.h"
@@ -96,7 +97,8 @@ std::optional<RangeBlocks> ReadRangeArg(const ParsedArgs& args, std::string& err
     }
     fromFile = std::move(*bytes);
   }
-  const RangeParse parsed = ParseRange(file ? fromFile : *text);
+  // A range file saved by an editor may begin with a byte order mark.
+  const RangeParse parsed = ParseRange(file ? WithoutByteOrderMark(fromFile) : *text);
   if (!parsed.Blocks) {
     // The token escaped and cut like every word the command line shows.
     error = "bad range: " + std::string(parsed.ErrorReason) + " " + Shown(parsed.ErrorToken) +

@@ -66,7 +66,7 @@ std::string WriteProfilesText(const ProfileList& list) {
 
 ProfilesTextParse ParseProfilesText(std::string_view text, int maxNameLength) {
   ProfilesTextParse result;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  text = WithoutByteOrderMark(text);
   std::vector<ProfileTextEntry> entries;
   std::map<std::string, int, std::less<>> seenNames;
   int lineNumber = 0;

@@ -255,6 +255,11 @@ TEST_F(Profiles, RangeFromAFile) {
   std::ofstream(rangeFile) << "QQ+,\nAKs AKo\n";
   ASSERT_EQ(Run({"import", "Nit", "--range-file", rangeFile.string()}).Status, 0);
   EXPECT_EQ(Run({"show", "Nit"}).Out, "Name: Nit\nOn: QQ+,AK\nSeen: \nRange text: ~2.6\n");
+  // As an editor may save it, with a byte order mark first.
+  std::ofstream(rangeFile) << "\xEF\xBB\xBFJJ+\n";
+  const RunResult r = Run({"import", "Nit", "--range-file", rangeFile.string()});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(Run({"show", "Nit"}).Out, "Name: Nit\nOn: JJ+\nSeen: \nRange text: ~1.8\n");
 }
 
 TEST_F(Profiles, FailuresWriteNothing) {
