@@ -249,6 +249,10 @@ bool MainWindow::editEventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::MouseMove && mouse->buttons() != Qt::NoButton &&
                session_.Dragging()) {
       applyRangeUpdate(session_.BlockMove(under("PFHand"), boxTexts()));
+    } else if (type == QEvent::MouseButtonRelease && mouse->buttons() != Qt::NoButton &&
+               session_.Dragging()) {
+      // A second button let go while the first is still down: the press goes on.
+      return true;
     } else if (type == QEvent::MouseButtonRelease && session_.Painting()) {
       // A painting drag ends here; only a click goes on to the block's own mouse-up.
       applyRangeUpdate(session_.BlockRelease(CoreShiftState(mouse->modifiers()), boxTexts()));

@@ -475,6 +475,31 @@ class EditTest : public QObject {
     QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA,A2s")));
   }
 
+  // A second button pressed and let go during a drag belongs to the drag: the stroke goes on
+  // and ends with the first button, one step, rather than ending at the second button and
+  // taking the first button's release for a click that empties the pressed block again.
+  void aSecondButtonDuringADragLeavesTheStrokeGoingOn() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.openShown();
+    LabelButton* first = Block(*w, "AA");
+    const auto over = [&](const char* name) {
+      LabelButton* b = Block(*w, name);
+      return first->mapFromGlobal(b->mapToGlobal(b->rect().center()));
+    };
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    QTest::mouseMove(first, over("AKs"));
+    QTest::mousePress(first, Qt::RightButton, {}, over("AKs"));
+    QTest::mouseRelease(first, Qt::RightButton, {}, over("AKs"));
+    QTest::mouseMove(first, over("AQs"));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, over("AQs"));
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("AA,AKs,AQs")));
+    QVERIFY(SameCombinations(Current(*w).SeenBlocks, Range("")));
+    QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paint"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(SameCombinations(Current(*w).OnBlocks, Range("")));
+  }
+
   void aDragOverSuitPicturesSwitchesThemAll() {
     WindowData data;
     QVERIFY(data.write("", "", {}));
