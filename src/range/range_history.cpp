@@ -16,6 +16,8 @@ std::string BlockClickLabel(int index, int button, int shift) {
     prefix = "Ctrl+";
   } else if (shift == AltMask) {
     prefix = "Alt+";
+  } else if (shift == (ShiftMask | CtrlMask)) {
+    prefix = "Shift+Ctrl+";  // the ladder, as Alt+click picks it
   }
   return prefix + "Click " + BlockCaption(index);
 }

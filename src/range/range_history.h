@@ -39,8 +39,9 @@ inline constexpr std::string_view StepPaintSuitPictures = "Paint Suit Pictures";
 inline constexpr std::string_view UndoCaption = "Undo";
 inline constexpr std::string_view RedoCaption = "Redo";
 
-// "Click AKs", "Right Click QQ", "Ctrl+Click KJo", "Alt+Click 77", "Ctrl+Alt+Click" variants
-// for a mouse-up on block index with button (1 left, 2 right) and shift state (1, 2, 4).
+// "Click AKs", "Right Click QQ", "Ctrl+Click KJo", "Alt+Click 77", "Shift+Ctrl+Click 66",
+// "Ctrl+Alt+Click" variants for a mouse-up on block index with button (1 left, 2 right) and
+// shift state (1, 2, 4).
 [[nodiscard]] std::string BlockClickLabel(int index, int button, int shift);
 
 // "Undo Any Broadway", or plain "Undo" when there is nothing to undo.

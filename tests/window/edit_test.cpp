@@ -214,6 +214,9 @@ class EditTest : public QObject {
     record("Ctrl+Click T9s");
     ClickBlock(*w, "77", Qt::LeftButton, Qt::AltModifier);
     record("Alt+Click 77");
+    // The same ladder by the keys Linux desktops leave to the program.
+    ClickBlock(*w, "66", Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    record("Shift+Ctrl+Click 66");
     Click(*w, "cmdAnyBroadway");
     record("Any Broadway");
     Click(*w, "cmdClearOnBlocks");
