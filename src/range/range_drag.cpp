@@ -6,12 +6,17 @@
 
 namespace dv {
 
-std::vector<int> BlocksOnLine(int from, int to) {
+namespace {
+
+// The cells of a square of side columns that a straight stroke from cell from to cell to
+// crosses, in order, without from itself (Bresenham's line over row and column, one step at a
+// time). Empty when either lies outside the square or both are the same.
+std::vector<int> CellsOnLine(int from, int to, int columns) {
   std::vector<int> out;
-  if (from < 0 || from >= BlockCount || to < 0 || to >= BlockCount || from == to) return out;
-  // Bresenham's line over (row, column): every cell the stroke crosses, one step at a time.
-  int r = BlockRow(from), c = BlockColumn(from);
-  const int r1 = BlockRow(to), c1 = BlockColumn(to);
+  const int cells = columns * columns;
+  if (from < 0 || from >= cells || to < 0 || to >= cells || from == to) return out;
+  int r = from / columns, c = from % columns;
+  const int r1 = to / columns, c1 = to % columns;
   const int dr = std::abs(r1 - r), dc = std::abs(c1 - c);
   const int sr = r < r1 ? 1 : -1, sc = c < c1 ? 1 : -1;
   int err = dc - dr;
@@ -25,10 +30,14 @@ std::vector<int> BlocksOnLine(int from, int to) {
       err += dc;
       r += sr;
     }
-    out.push_back(r * 13 + c);
+    out.push_back(r * columns + c);
   }
   return out;
 }
+
+}  // namespace
+
+std::vector<int> BlocksOnLine(int from, int to) { return CellsOnLine(from, to, 13); }
 
 void RangeDrag::BlockPress(int index, int button, int shift) {
   kind_ = lastKind_ = Kind::Block;
@@ -93,22 +102,34 @@ void RangeDrag::PicturePress(int k) {
   start_ = last_ = k;
   button_ = LeftButton;
   shift_ = 0;
-  painting_ = wasPainting_ = false;
+  painting_ = wasPainting_ = offGrid_ = false;
 }
 
 RangeUpdate RangeDrag::PictureMove(RangeEditor& editor, PlayerProfile* profile, int k,
                                    const RangeContext& context) {
   RangeUpdate out;
-  if (kind_ != Kind::Picture || !profile || k < 0 || k >= SuitPictureCount || k == last_)
+  if (kind_ != Kind::Picture || !profile || k >= SuitPictureCount) return out;
+  // As over the grid: off the panel the stroke is broken, and a move that skips pictures
+  // (a fast pointer) still passes them.
+  if (k < 0) {
+    offGrid_ = true;
     return out;
+  }
+  if (k == last_) {
+    offGrid_ = false;
+    return out;
+  }
   if (!painting_) {
     if (start_ < 0 || start_ >= SuitPictureCount || !editor.PictureVisible()[start_]) return out;
     painting_ = wasPainting_ = true;
     MergeRangeUpdate(out, editor.PictureClick(profile, start_, context));
     fill_ = editor.SuitPictureOn()[start_];
   }
-  if (editor.PictureVisible()[k] && editor.SuitPictureOn()[k] != fill_)
-    MergeRangeUpdate(out, editor.PictureClick(profile, k, context));
+  const std::vector<int> passed = offGrid_ ? std::vector<int>{k} : CellsOnLine(last_, k, 4);
+  offGrid_ = false;
+  for (int i : passed)
+    if (editor.PictureVisible()[i] && editor.SuitPictureOn()[i] != fill_)
+      MergeRangeUpdate(out, editor.PictureClick(profile, i, context));
   last_ = k;
   return out;
 }

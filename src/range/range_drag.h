@@ -41,7 +41,8 @@ class RangeDrag {
   // --- suit pictures ---
   void PicturePress(int k);
   // Over picture k (-1: none). The first move onto another picture switches the pressed one
-  // as a click would; every visible picture passed is then switched to the same state.
+  // as a click would; every visible picture passed (those a move skips too, the panel being
+  // a 4 x 4 square) is then switched to the same state. Off the panel the stroke is broken.
   RangeUpdate PictureMove(RangeEditor& editor, PlayerProfile* profile, int k,
                           const RangeContext& context);
   RangeUpdate PictureRelease(RangeEditor& editor, PlayerProfile* profile,
@@ -65,7 +66,7 @@ class RangeDrag {
   bool painting_ = false;
   bool wasPainting_ = false;
   bool fill_ = false;
-  bool offGrid_ = false;  // the pointer left the grid since the last block it was over
+  bool offGrid_ = false;  // the pointer left the grid (the panel) since the last cell it was over
 };
 
 }  // namespace dv

@@ -519,6 +519,16 @@ class EditTest : public QObject {
     QTest::mouseRelease(first, Qt::LeftButton, {}, at);
     QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 1);
     QCOMPARE(Find<QAction>(*w, "mnuUndo")->text(), QString("Undo Paint Suit Pictures"));
+
+    // A fast stroke: one move from the first picture to the last passes the two between.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ClickBlock(*w, "AKs");  // selected again, still full
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 4);
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    at = first->mapFromGlobal(pictures[15]->mapToGlobal(pictures[15]->rect().center()));
+    QTest::mouseMove(first, at);
+    QTest::mouseRelease(first, Qt::LeftButton, {}, at);
+    QCOMPARE(Current(*w).OnBlocks[Index("AKs")].ComboCount, 0);
   }
 
   // Counted by hand. My Hand AcKd, board Ah7d2c: of AA only AdAs lives; of AKs only AsKs.
