@@ -51,6 +51,26 @@ SelectorList FillPlayerSelector(const ProfileList& list, std::string_view name) 
   return entries;
 }
 
+SelectorUpdate ListChangedUnderSelector(const ProfileList& list, int currentProfile,
+                                        std::string_view selectorText) {
+  SelectorUpdate refill;
+  refill.CurrentProfile = currentProfile;
+  if (currentProfile >= 0 && currentProfile < list.ProfileCount()) {
+    const std::string& name = list.Profiles[currentProfile].Name;
+    refill.Found = true;
+    refill.DeleteVisible = true;
+    refill.List = FillPlayerSelector(list, name);
+    refill.SelectorText = name;
+    return refill;
+  }
+  refill.CurrentProfile = -1;
+  refill.List = FillPlayerSelector(list, selectorText);
+  refill.ClearListSelection = true;
+  refill.SelectorText = std::string(selectorText);
+  refill.SaveVisible = !TrimBlanks(selectorText).empty();
+  return refill;
+}
+
 SelectorUpdate SelectTypedProfile(ProfileList& list, int& currentProfile, std::string_view text,
                                   RangeEditor& editor, const RangeContext& context) {
   SelectorUpdate update;

@@ -65,6 +65,13 @@ struct SelectorUpdate {
 SelectorUpdate SelectTypedProfile(ProfileList& list, int& currentProfile, std::string_view text,
                                   RangeEditor& editor, const RangeContext& context);
 
+// The selector after the list changed under it (profiles another program added, kept by a
+// save): the list as it now is, the current profile's entry chosen and its name shown; with no
+// profile current (a new name being typed) no entry is chosen, the typed text stays as it is
+// and Save is offered as typing it did. Changes no profile and no range.
+[[nodiscard]] SelectorUpdate ListChangedUnderSelector(const ProfileList& list, int currentProfile,
+                                                      std::string_view selectorText);
+
 // An entry chosen from the list (by the user): drops the grid selection first, and colours the
 // text as a key release would.
 SelectorUpdate PlayerChosen(ProfileList& list, int& currentProfile, std::string_view entryText,

@@ -108,22 +108,14 @@ void Session::FinishStartUp() {
   startedUp_ = true;
 }
 
-ProfileSave Session::SaveProfileFile() {
+ProfileSave Session::SaveProfileFile(std::string_view selectorText) {
   ProfileSave save;
   if (!startedUp_ || saved_ || profiles_.Profiles == savedProfiles_.Profiles) return save;
   bool listChanged = false;
   save.Messages = writeProfileFile(&listChanged);
-  if (listChanged && current()) {
-    // The current profile keeps its entry; the list shows what came in beside it.
-    SelectorUpdate refill;
-    refill.CurrentProfile = currentProfile_;
-    refill.Found = true;
-    refill.DeleteVisible = true;
-    const std::string name = profiles_.Profiles[currentProfile_].Name;
-    refill.List = FillPlayerSelector(profiles_, name);
-    refill.SelectorText = name;
-    save.Selector = std::move(refill);
-  }
+  // The list shows what came in; the current profile keeps its entry, a name being typed stays.
+  if (listChanged)
+    save.Selector = ListChangedUnderSelector(profiles_, CurrentProfile(), selectorText);
   return save;
 }
 

@@ -174,8 +174,9 @@ class Session {
   // written with (after Save and Delete, shortly after range edits); nothing before start-up
   // finished. When another program has changed the file since, what it added or changed is
   // kept (see SaveProfilesMerged) and the profiles take it in; the messages say what was kept
-  // or what failed, and Selector (while a profile is current) lists the profiles as they now are.
-  [[nodiscard]] ProfileSave SaveProfileFile();
+  // or what failed, and Selector lists the profiles as they now are (selectorText: what the
+  // selector shows, kept while no profile is current).
+  [[nodiscard]] ProfileSave SaveProfileFile(std::string_view selectorText = {});
   // Writes both data files (before start-up finished, or after the close, nothing): the boxes'
   // texts and the scheme go into the preferences. Each file is saved whatever happened to the
   // other; the messages say which failed and why. For the desktop's session end, which the user

@@ -514,7 +514,7 @@ void MainWindow::saveDataFilesNow() { showMessages(session_.SaveNow(boxTexts()))
 
 void MainWindow::saveProfileFile() {
   tmrSaveProfiles->stop();
-  const ProfileSave saved = session_.SaveProfileFile();
+  const ProfileSave saved = session_.SaveProfileFile(FromQString(cmbPlayer->currentText()));
   if (saved.Selector) applySelectorUpdate(*saved.Selector);
   showMessages(saved.Messages);
 }

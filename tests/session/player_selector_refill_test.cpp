@@ -51,6 +51,30 @@ TEST_F(SelectorRefillTest, AProfileNeverShownGetsTheFirstRankingRow) {
   EXPECT_TRUE(editor.OnSelected()[0]);
 }
 
+// A list that changed under the selector: the current entry, or the typed text as it is.
+TEST_F(SelectorRefillTest, AListChangedUnderTheSelectorKeepsWhatItShows) {
+  const SelectorUpdate named = ListChangedUnderSelector(list, 1, "Bob");
+  EXPECT_EQ(named.CurrentProfile, 1);
+  ASSERT_TRUE(named.List);
+  EXPECT_EQ(*named.List, (SelectorList{{"Ann", "Bob"}, 1}));
+  EXPECT_EQ(named.SelectorText, "Bob");
+  EXPECT_TRUE(named.Found && named.DeleteVisible && !named.SaveVisible);
+  EXPECT_FALSE(named.ClearListSelection);
+
+  for (const char* typed : {"Zed", "  "}) {
+    SCOPED_TRACE(typed);
+    const SelectorUpdate update = ListChangedUnderSelector(list, -1, typed);
+    EXPECT_EQ(update.CurrentProfile, -1);
+    ASSERT_TRUE(update.List);
+    EXPECT_EQ(update.List->Names, (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_TRUE(update.ClearListSelection);
+    EXPECT_EQ(update.SelectorText, typed);
+    EXPECT_FALSE(update.Found || update.DeleteVisible);
+    EXPECT_EQ(update.SaveVisible, std::string(typed) == "Zed");  // nothing to save under blanks
+    EXPECT_FALSE(update.Range.BlocksRepainted);
+  }
+}
+
 TEST_F(SelectorRefillTest, EmptyListChangesNoProfile) {
   ProfileList none;
   current = 3;

@@ -307,6 +307,32 @@ TEST(SessionSave, WhatAnotherProgramAddedMeanwhileIsKeptAndShown) {
   EXPECT_EQ(onDisk.List.Profiles[1].Name, "Zed");
 }
 
+// The same while a new name is being typed (no profile current): the list shows what came in,
+// the typed name stays and Save is still offered.
+TEST(SessionSave, WhatAnotherProgramAddedIsListedWhileANewNameIsTyped) {
+  TempFolder dir;
+  const std::string path = dir.File("Player_Profiles.ini");
+  WriteBytes(path, ProfileFile("Villain", "AA"));
+  Session session(dir.File(""));
+  StartWindow(session, true);
+  ProfileList other;
+  ASSERT_EQ(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
+  AddProfile(other, "Zed");
+  ASSERT_FALSE(SaveProfiles(other, path));
+
+  (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
+  (void)session.PlayerTextChanged("Newbie", {});
+  ASSERT_EQ(session.CurrentProfilePtr(), nullptr);
+  const ProfileSave saved = session.SaveProfileFile("Newbie");
+  ASSERT_TRUE(saved.Selector && saved.Selector->List);
+  EXPECT_EQ(saved.Selector->List->Names, (std::vector<std::string>{"Villain", "Zed"}));
+  EXPECT_EQ(saved.Selector->SelectorText, "Newbie");
+  EXPECT_TRUE(saved.Selector->ClearListSelection);
+  EXPECT_TRUE(saved.Selector->SaveVisible && !saved.Selector->DeleteVisible);
+  EXPECT_EQ(saved.Selector->CurrentProfile, -1);
+  EXPECT_EQ(session.CurrentProfile(), -1);
+}
+
 struct CheckCase {
   const char* Hand;
   const char* Board;

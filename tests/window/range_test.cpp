@@ -14,6 +14,7 @@
 #include "range/range_size.h"
 #include "range/ranking.h"
 #include "session/player_selector.h"
+#include "storage/profile_file.h"
 #include "widget_helpers.h"
 #include "window/card_box.h"
 #include "window/label_button.h"
@@ -543,6 +544,36 @@ class RangeTest : public QObject {
     QCOMPARE(saved.Status, ProfileFileStatus::Loaded);
     QCOMPARE(saved.List.ProfileCount(), 1);
     QCOMPARE(saved.List.Profiles[0].Name, std::string("Villain"));
+  }
+
+  // A profile another program adds while a new name is being typed is listed once the window
+  // saves, and the typed name stays in the box, still offered for Save.
+  void profilesAddedMeanwhileAreListedWhileANameIsTyped() {
+    WindowData data;
+    QVERIFY(data.write("", "", {}));
+    auto w = data.openShown();
+    auto* combo = Find<QComboBox>(*w, "cmbPlayer");
+    ClickBlock(*w, "AKs");  // written a moment later
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    TypeInSelector(combo, "Newbie");
+    QVERIFY(!w->session().CurrentProfilePtr());
+    // Meanwhile the command line adds Zed to the file.
+    const std::string path = data.dir.filePath("Player_Profiles.ini").toStdString();
+    ProfileList other;
+    QCOMPARE(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
+    AddProfile(other, "Zed");
+    QVERIFY(!SaveProfiles(other, path));
+
+    QTRY_COMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QString("Villain"));
+    QCOMPARE(combo->itemText(1), QString("Zed"));
+    QCOMPARE(combo->currentText(), QString("Newbie"));
+    QVERIFY(Find<QLabel>(*w, "lblSave")->isVisible());
+    QVERIFY(!data.messages.shown.isEmpty() && data.messages.shown.last().contains("Zed"));
+    // Enter still saves the typed name as a new profile beside both.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(w->session().CurrentProfilePtr()->Name, std::string("Newbie"));
   }
 
   void cookUsesTheRangeJustClicked() {
