@@ -193,6 +193,11 @@ class MainWindow : public QMainWindow {
   // The grid's and the panel's colours and tips, by equity when that is on; then the marks of
   // the selected tree row.
   void paintGridEquity();
+  // A card box changed: with other cards than before, the counts and the block tooltips follow,
+  // the figures shown go or come back as they hold for the cards, and a next-card table of
+  // other cards closes. A change of formatting alone (the boxes' cards are coloured many times
+  // in a Cook or a Calc Equity) does nothing.
+  void cardBoxChanged();
   void showGridEquity(const GridEquityView& view);
   void filterTicked(bool keep);
   void saveTickedAsProfile();
@@ -269,6 +274,8 @@ class MainWindow : public QMainWindow {
   QAction* mnuNextCard = nullptr;
   EquityHistogramView* picEquityHistogram = nullptr;
   QPointer<NextCardDialog> frmNextCard;
+  bool figuresShownHold_ = false;           // the last paintGridEquity found the reading current
+  QString shownHandText_, shownBoardText_;  // the cards cardBoxChanged last followed
 
   QMenu* mnuTV = nullptr;
   QAction* mnuAdd2Range = nullptr;

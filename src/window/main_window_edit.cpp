@@ -65,13 +65,9 @@ void MainWindow::createEditControls() {
     lblRangeTextError->setText(message);
     lblRangeTextError->setVisible(!message.isEmpty());
   });
-  // The counts and the tooltips follow the hand and the board as they are typed.
-  connect(txtMyHand, &QTextEdit::textChanged, this, &MainWindow::refreshCounts);
-  connect(txtBoard, &QTextEdit::textChanged, this, &MainWindow::refreshCounts);
-  // ... and the figures of other cards leave the grid at once (after the counts, whose block
-  // tooltips the grid by equity adds to).
-  connect(txtMyHand, &QTextEdit::textChanged, this, &MainWindow::paintGridEquity);
-  connect(txtBoard, &QTextEdit::textChanged, this, &MainWindow::paintGridEquity);
+  // The counts, the tooltips and the figures follow the hand and the board as they are typed.
+  connect(txtMyHand, &QTextEdit::textChanged, this, &MainWindow::cardBoxChanged);
+  connect(txtBoard, &QTextEdit::textChanged, this, &MainWindow::cardBoxChanged);
 
   // Painting by dragging: presses, moves and releases on the blocks and the pictures.
   for (LabelButton* b : PFHand) b->installEventFilter(this);

@@ -69,7 +69,22 @@ void MainWindow::showReadingFigures() {
 
 void MainWindow::showReadingAfterEquity() { paintGridEquity(); }
 
+void MainWindow::cardBoxChanged() {
+  // Colouring the cards changes a box's formatting, not its cards: nothing to follow then.
+  const QString hand = txtMyHand->text(), board = txtBoard->text();
+  if (hand == shownHandText_ && board == shownBoardText_) return;
+  shownHandText_ = hand;
+  shownBoardText_ = board;
+  // The counts and the blocks' own tooltips first, which the grid by equity adds to.
+  refreshCounts();
+  // The figures go, stay or come back as they hold for the cards (the tooltips were made anew).
+  if (figuresShownHold_ || session_.ReadingCurrent(boxTexts())) return paintGridEquity();
+  if (frmNextCard && frmNextCard->isVisible() && !session_.NextCardCurrent(boxTexts()))
+    frmNextCard->reject();
+}
+
 void MainWindow::paintGridEquity() {
+  figuresShownHold_ = session_.ReadingCurrent(boxTexts());
   // Off, or nothing to paint from: the grid's own colours and tooltips (refreshCounts keeps
   // each block's own tooltip current in its helpTip).
   const RangeEditor& editor = session_.Editor();
