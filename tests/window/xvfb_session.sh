@@ -44,16 +44,22 @@ start_x_session() {
   # The window manager keeps its settings and caches in a home of its own.
   mkdir -p "$work/home" && chmod 700 "$work/home"
   export XDG_RUNTIME_DIR="$work/home"
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home" XDG_CACHE_HOME="$work/home" openbox \
-    >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  # openbox names the current desktop once it manages the screen (a loaded machine may take a
-  # while, so this waits up to 20 s).
-  for _ in $(seq 400); do
-    xdotool get_desktop >/dev/null 2>&1 && return 0
-    sleep 0.05
+  # openbox names the current desktop once it manages the screen. A loaded machine may take a
+  # while, so each start waits up to 20 s; one that never gets there is started once more.
+  local attempt
+  for attempt in 1 2; do
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home" XDG_CACHE_HOME="$work/home" openbox \
+      >"$work/openbox.log" 2>&1 &
+    local openbox_pid=$!
+    pids+=("$openbox_pid")
+    for _ in $(seq 400); do
+      xdotool get_desktop >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+    kill "$openbox_pid" 2>/dev/null
+    wait "$openbox_pid" 2>/dev/null
   done
-  skip "openbox did not start"
+  skip "openbox did not start ($(tail -n 1 "$work/openbox.log"))"
 }
 
 # Starts the window program on the data folder $work/data at 100 % and waits until its main
