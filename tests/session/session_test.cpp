@@ -280,17 +280,21 @@ TEST(SessionSave, TheProfileFileIsWrittenWhenTheProfilesChangedAndNotAfterTheClo
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// The command line adds a profile to the file while the window is open.
+void AddedByAnotherProgram(const std::string& path, const char* name) {
+  ProfileList other;
+  ASSERT_EQ(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
+  AddProfile(other, name);
+  ASSERT_FALSE(SaveProfiles(other, path));
+}
+
 TEST(SessionSave, WhatAnotherProgramAddedMeanwhileIsKeptAndShown) {
   TempFolder dir;
   const std::string path = dir.File("Player_Profiles.ini");
   WriteBytes(path, ProfileFile("Villain", "AA"));
   Session session(dir.File(""));
   StartWindow(session, true);
-  // The command line adds a profile while the window is open.
-  ProfileList other;
-  ASSERT_EQ(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
-  AddProfile(other, "Zed");
-  ASSERT_FALSE(SaveProfiles(other, path));
+  AddedByAnotherProgram(path, "Zed");
 
   (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
   const ProfileSave saved = session.SaveProfileFile();
@@ -315,10 +319,7 @@ TEST(SessionSave, WhatAnotherProgramAddedIsListedWhileANewNameIsTyped) {
   WriteBytes(path, ProfileFile("Villain", "AA"));
   Session session(dir.File(""));
   StartWindow(session, true);
-  ProfileList other;
-  ASSERT_EQ(LoadProfiles(other, path).Status, ProfileFileStatus::Loaded);
-  AddProfile(other, "Zed");
-  ASSERT_FALSE(SaveProfiles(other, path));
+  AddedByAnotherProgram(path, "Zed");
 
   (void)session.BlockMouseUp(BlockIndexOfClassName("AKs"), LeftButton, 0, {});
   (void)session.PlayerTextChanged("Newbie", {});
