@@ -206,8 +206,11 @@ void CardPopup::cmdOK_Click() {
   host_.prefs->SelCardsAutoOK = chkAutoOK->isChecked();
   host_.prefs->SelCardsAutoCook = chkAutoCook->isChecked();
   CardBox* box = selection_.ForMyHand() ? host_.myHand : host_.board;
-  box->setText(ToQString(selection_.SelectedText()));
+  const QString chosen = ToQString(selection_.SelectedText());
+  const bool changed = box->text() != chosen;
+  box->setText(chosen);
   box->ColourCodeRT();
+  if (changed && host_.cardsChanged) host_.cardsChanged();
   if (host_.prefs->SelCardsAutoCook && host_.cook) host_.cook();
   close();
 }

@@ -32,6 +32,8 @@ struct CardPopupHost {
   // successful OK.
   Preferences* prefs = nullptr;
   std::function<void()> cook;  // "Cook", run after OK when "Auto: Cook on OK" is ticked
+  // Run when OK writes other cards than the box held: the equity shown was for the old ones.
+  std::function<void()> cardsChanged;
   // Controls the popup must never cover, besides the box it is for (Cook and Calc Equity).
   std::vector<QWidget*> keepVisible;
 };

@@ -538,6 +538,7 @@ CardPopupHost MainWindow::cardPopupHost() {
           messages_,
           &session_.Prefs(),
           [this] { cmdCheckPossibleHands_Click(); },
+          [this] { ClearEquityDisplay(); },
           {cmdCheckPossibleHands, cmdCalcEquity}};
 }
 

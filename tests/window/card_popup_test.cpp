@@ -342,6 +342,39 @@ class CardPopupTest : public QObject {
     QCOMPARE(Find<CardBox>(*w, "txtMyHand")->text(), QString("AcKd"));
   }
 
+  // Cards chosen on the popup are a new spot as typed ones are: the figures of the old one go;
+  // OK on the cards the box already holds leaves them.
+  void okWithOtherCardsBlanksTheEquityShown_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("blanked");
+    QTest::newRow("board: a card swapped") << "txtBoard" << QStringList{"3s", "Qs"} << true;
+    QTest::newRow("hand: a card swapped") << "txtMyHand" << QStringList{"Kd", "2h"} << true;
+    QTest::newRow("board: the same cards") << "txtBoard" << QStringList{} << false;
+  }
+  void okWithOtherCardsBlanksTheEquityShown() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, blanked);
+    WindowData data;
+    QVERIFY(data.write("QQ+, AKs", "", {}));
+    auto w = data.open();
+    Click(*w, "cmdCalcEquity");
+    auto* my = Find<QLabel>(*w, "lblMyEquity");
+    auto* opp = Find<QLabel>(*w, "lbloppEquity");
+    const QString shown = my->text();
+    QVERIFY(!shown.isEmpty());
+    ClickBox(*w, box.toUtf8().constData());
+    QPointer<CardPopup> popup = w->cardPopup();
+    Pick(*popup, clicks);
+    Click(Find<QPushButton>(*popup, "cmdOK"));
+    QTRY_VERIFY(!popup);
+    QCOMPARE(my->text(), blanked ? QString() : shown);
+    QCOMPARE(opp->text().isEmpty(), blanked);
+    QCOMPARE(my->autoFillBackground(), !blanked);
+    QVERIFY(data.messages.shown.isEmpty());
+  }
+
   void closingTheWindowUnloadsThePopup() {
     WindowData data;
     QVERIFY(data.write("AA", "", {}));
