@@ -54,9 +54,11 @@ void MainWindow::createReadingControls() {
   connect(mnuNextCard, &QAction::triggered, this, &MainWindow::mnuNextCard_Click);
   connect(optionAction(&Preferences::mnuColourGridByEquity), &QAction::toggled, this,
           [this] { paintGridEquity(); });
-  // Figures of the other showdown mode no longer hold.
-  connect(optionAction(&Preferences::mnuExactShowdown), &QAction::toggled, this,
-          [this] { paintGridEquity(); });
+  // Figures of the other showdown mode no longer hold: neither the grid's nor the labels'.
+  connect(optionAction(&Preferences::mnuExactShowdown), &QAction::toggled, this, [this] {
+    ClearEquityDisplay();
+    paintGridEquity();
+  });
   connect(optionAction(&Preferences::mnuShowCategoryEquity), &QAction::toggled, this,
           [this] { paintGridEquity(); });
   connect(TV, &QTreeWidget::currentItemChanged, this, [this] { showRowMarks(); });

@@ -286,6 +286,29 @@ class CommandsTest : public QObject {
     QCOMPARE(button->backColour(), Find<LabelButton>(*w, "lblOptions")->backColour());
   }
 
+  // The figure shown was counted in one showdown mode; switching the mode takes it away, as it
+  // takes the grid's colours, until Calc Equity counts it in the other.
+  void switchingTheShowdownModeBlanksTheEquity() {
+    WindowData data;
+    QVERIFY(data.write("QQ+, AKs, JTs, 98s", "", {"mnuExactShowdown|True"}));
+    auto w = data.open();
+    Type(*w, "AcKd", "Tc8h3s");
+    Click(*w, "cmdCalcEquity");
+    auto* my = Find<QLabel>(*w, "lblMyEquity");
+    const QString exact = my->text();
+    QVERIFY(!exact.isEmpty());
+    Find<QAction>(*w, "mnuExactShowdown")->trigger();
+    QCOMPARE(my->text(), QString());
+    QCOMPARE(Find<QLabel>(*w, "lbloppEquity")->text(), QString());
+    QVERIFY(!my->autoFillBackground());
+    Click(*w, "cmdCalcEquity");
+    const HoldingList list = LiveList("QQ+, AKs, JTs, 98s", HandOf("AcKd"), BoardOf("Tc8h3s"));
+    const EquityResult classic =
+        CalcFlopEquity(HandOf("AcKd"), BoardOf("Tc8h3s"), list, ShowdownMode::Classic, {});
+    QCOMPARE(my->text(), QString::fromStdString(EquityText(classic.MyEquity)));
+    QVERIFY(my->text() != exact);
+  }
+
   void calcEquityWithoutHandOrLiveHoldings_data() {
     QTest::addColumn<QString>("hand");
     QTest::addColumn<QString>("range");
