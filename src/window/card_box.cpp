@@ -1,6 +1,7 @@
 #include "window/card_box.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 
 #include "cards/notation.h"
@@ -63,6 +64,16 @@ void CardBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTextEdit::keyPressEvent(event);
+}
+
+void CardBox::insertFromMimeData(const QMimeData* source) {
+  if (!source || !source->hasText()) return;
+  QString text = source->text();
+  text.remove('\r');
+  text.remove('\n');
+  text.remove(QChar::LineSeparator);
+  text.remove(QChar::ParagraphSeparator);
+  insertPlainText(text);
 }
 
 }  // namespace dv

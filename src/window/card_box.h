@@ -29,6 +29,9 @@ class CardBox : public QTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Pasted or dropped text comes in as plain text without its line breaks, so the box keeps
+  // its single line.
+  void insertFromMimeData(const QMimeData* source) override;
   QSize sizeHint() const override;
 
  private:

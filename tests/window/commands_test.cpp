@@ -2,6 +2,7 @@
 // into the boxes, the buttons clicked, and what the tree, the labels, the clipboard, the
 // message boxes and the saved preferences then hold.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -358,6 +359,26 @@ class CommandsTest : public QObject {
     QVERIFY(!Find<QLabel>(*w, "lblMyEquity")->text().isEmpty());
     QTest::keyClick(board, Qt::Key_Backspace);
     QCOMPARE(Find<QLabel>(*w, "lblMyEquity")->text(), QString());
+  }
+
+  // The boxes hold one line: cards pasted with their line end (copied from a line of text)
+  // are the cards alone, and Enter then cooks them.
+  void pastedCardsKeepTheBoxOneLine() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = data.openShown();
+    Type(*w, "KcKd", "");
+    auto* board = Find<CardBox>(*w, "txtBoard");
+    board->setFocus();
+    QCOMPARE(QApplication::focusWidget(), board);
+    QGuiApplication::clipboard()->setText("tc8h\r\n3s\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(board->text(), QString("tc8h3s"));
+    QCOMPARE(board->document()->blockCount(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(data.messages.shown.isEmpty());
+    QCOMPARE(board->text(), QString("Tc8h3s"));
+    QCOMPARE(TopLevelTexts(*w), QStringList({"", "One pair (6) 100%"}));
   }
 
   void copyResultsPutsTheExportOnTheClipboard() {
