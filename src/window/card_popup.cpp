@@ -166,6 +166,7 @@ void CardPopup::Form_Load() {
 
 void CardPopup::Init(int inMinCardSel, int inMaxCardSel, bool inModeMyCards,
                      const QString& inSelection) {
+  initText_ = inSelection;
   // One byte per character, so the two-character pieces are cut where the user sees them.
   selection_.Init(inMinCardSel, inMaxCardSel, inModeMyCards, inSelection.toLatin1().toStdString());
   paintTiles();
@@ -218,6 +219,7 @@ void CardPopup::cmdOK_Click() {
 void CardPopup::cmdCancel_Click() { close(); }
 
 void CardPopup::followText(const QString& text) {
+  if (text == initText_) return;
   Init(selection_.MinCards(), selection_.MaxCards(), selection_.ForMyHand(), text);
 }
 

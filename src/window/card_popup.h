@@ -53,7 +53,8 @@ class CardPopup : public QWidget {
 
   void cmdOK_Click();
   void cmdCancel_Click();
-  // The box's text changed while the popup is open: the tiles follow it.
+  // The box's text changed while the popup is open: the tiles follow it. A recolouring of the
+  // same text (Cook and Calc Equity colour the boxes) changes no card and keeps the picks.
   void followText(const QString& text);
 
  protected:
@@ -68,6 +69,7 @@ class CardPopup : public QWidget {
 
   CardPopupHost host_;
   CardSelection selection_;
+  QString initText_;  // the box's text the opening was last started from
   std::array<QSvgRenderer*, 4> suitPictures_{};
   std::array<LabelButton*, CardTileCount> Card{};
   std::array<QLabel*, 4> Image{};  // Image1 to Image4: the suit above each column

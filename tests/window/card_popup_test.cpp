@@ -375,6 +375,23 @@ class CardPopupTest : public QObject {
     QVERIFY(data.messages.shown.isEmpty());
   }
 
+  // Cook and Calc Equity stay beside the open popup to be clicked: recolouring the box's cards
+  // changes no card, so the tiles picked and not yet taken stay picked.
+  void cookWhileOpenKeepsThePickedTiles() {
+    WindowData data;
+    QVERIFY(data.write("AA", "", {}));
+    auto w = data.open();
+    ClickBox(*w, "txtBoard");
+    QPointer<CardPopup> popup = w->cardPopup();
+    Pick(*popup, {"9d"});
+    Click(*w, "cmdCheckPossibleHands");
+    Click(*w, "cmdCalcEquity");
+    QVERIFY(data.messages.shown.isEmpty());
+    QCOMPARE(SelectedCaptions(*popup), QStringList({"Tc", "9d", "8h", "3s"}));
+    Click(Find<QPushButton>(*popup, "cmdOK"));
+    QCOMPARE(Find<CardBox>(*w, "txtBoard")->text(), QString("Tc9d8h3s"));
+  }
+
   void closingTheWindowUnloadsThePopup() {
     WindowData data;
     QVERIFY(data.write("AA", "", {}));
