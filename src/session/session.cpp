@@ -258,8 +258,15 @@ void Session::keepReadingContext(const BoxTexts& boxes, const CardCheck& check) 
   readingStamp_ = stampOf(boxes, check);
 }
 
+bool Session::stampHolds(const SpotStamp& stamp, const BoxTexts& boxes) const {
+  const PlayerProfile* p = CurrentProfilePtr();
+  return p && stamp.Profile == currentProfile_ && stamp.Mode == CurrentShowdownMode() &&
+         stamp.Hand == boxes.MyHand && stamp.Board == boxes.Board && stamp.On == p->OnBlocks &&
+         stamp.Seen == p->SeenBlocks;
+}
+
 bool Session::ReadingCurrent(const BoxTexts& boxes) const {
-  return readingValid_ && CurrentProfilePtr() && stampOf(boxes, {}) == readingStamp_;
+  return readingValid_ && stampHolds(readingStamp_, boxes);
 }
 
 EquityUpdate Session::CalcEquity(const BoxTexts& boxes, const EquityProgress& progress) {
@@ -508,6 +515,15 @@ std::optional<GridEquityView> Session::GridEquity(const BoxTexts& boxes) const {
                       editor_.PictureVisible(), readingList_, readingResults_);
 }
 
+RowMarks Session::RowMarksOf(std::string_view key) const {
+  // The panel shows the pictures of the selected blocks of either range.
+  BlockSelection selected{};
+  for (int i = 0; i < BlockCount; ++i)
+    selected[i] = editor_.OnSelected()[i] || editor_.SeenSelected()[i];
+  return ::dv::RowMarksOf(key.empty() ? std::vector<Holding>{} : NodeHoldingsOf(key), selected,
+                          editor_.PictureVisible());
+}
+
 std::vector<Holding> Session::NodeHoldingsOf(std::string_view key) const {
   for (std::size_t i = 0; i < results_.Nodes.size(); ++i)
     if (results_.Nodes[i].Key == key) return NodeHoldings(results_, catalogue_, i);
@@ -546,14 +562,15 @@ TickedProfileUpdate Session::SaveTickedAsProfile(const std::vector<int>& rows,
   beginStep();
   update.Selector = ::dv::SavePlayer(profiles_, currentProfile_, name, editor_, context(boxes));
   PlayerProfile* created = current();
-  if (created && created->Name == name) {
+  if (created && created->Name != name) created = nullptr;
+  if (created) {
     created->OnBlocks = kept;
     created->SeenBlocks = EmptyRangeBlocks();
   }
   update.Range = SetBlockColours(boxes);
   // The selector showed the new profile with the first ranking row's percentage; the box and
   // the profile's text tell its own range.
-  if (created && created->Name == name)
+  if (created)
     MergeRangeUpdate(update.Range, editor_.ShowRangePercentage(*created, context(boxes)));
   endStep(SaveTickedCaption);
   return update;
@@ -589,7 +606,7 @@ NextCardUpdate Session::NextCard(const BoxTexts& boxes) {
 }
 
 bool Session::NextCardCurrent(const BoxTexts& boxes) const {
-  return nextCardStamp_ && CurrentProfilePtr() && stampOf(boxes, {}) == *nextCardStamp_;
+  return nextCardStamp_ && stampHolds(*nextCardStamp_, boxes);
 }
 
 // ---- Profiles as text

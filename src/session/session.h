@@ -270,6 +270,8 @@ class Session {
   [[nodiscard]] std::optional<GridEquityView> GridEquity(const BoxTexts& boxes) const;
   // The holdings of the tree node of key (for framing their blocks); none for no such node.
   [[nodiscard]] std::vector<Holding> NodeHoldingsOf(std::string_view key) const;
+  // What the tree row with this key ("" for none) frames on the grid and the suit panel.
+  [[nodiscard]] RowMarks RowMarksOf(std::string_view key) const;
   // Keep Ticked / Remove Ticked: the On range becomes (or loses) the ticked rows, one step.
   [[nodiscard]] RangeUpdate FilterTicked(const std::vector<int>& rows, bool keep,
                                          const BoxTexts& boxes);
@@ -359,9 +361,10 @@ class Session {
     RangeBlocks On{}, Seen{};
     std::string Hand, Board;
     ShowdownMode Mode = ShowdownMode::Exact;
-    bool operator==(const SpotStamp&) const = default;
   };
   [[nodiscard]] SpotStamp stampOf(const BoxTexts& boxes, const CardCheck& check) const;
+  // The stamp describes the current profile's ranges, the boxes' texts and the mode in use.
+  [[nodiscard]] bool stampHolds(const SpotStamp& stamp, const BoxTexts& boxes) const;
   SpotStamp readingStamp_;
   void keepReadingContext(const BoxTexts& boxes, const CardCheck& check);
   std::optional<SpotStamp> nextCardStamp_;

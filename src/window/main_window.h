@@ -198,6 +198,8 @@ class MainWindow : public QMainWindow {
   // other cards closes. A change of formatting alone (the boxes' cards are coloured many times
   // in a Cook or a Calc Equity) does nothing.
   void cardBoxChanged();
+  // Closes the next-card table when it no longer describes the range and the cards.
+  void closeStaleNextCard();
   void showGridEquity(const GridEquityView& view);
   void filterTicked(bool keep);
   void saveTickedAsProfile();

@@ -81,6 +81,12 @@ void MainWindow::cardBoxChanged() {
   refreshCounts();
   // The figures go, stay or come back as they hold for the cards (the tooltips were made anew).
   if (figuresShownHold_ || session_.ReadingCurrent(boxTexts())) return paintGridEquity();
+  closeStaleNextCard();
+}
+
+void MainWindow::closeStaleNextCard() {
+  // The next-card table left open goes once the range or the cards are no longer its own, so
+  // no card of the old board can be clicked onto the new one.
   if (frmNextCard && frmNextCard->isVisible() && !session_.NextCardCurrent(boxTexts()))
     frmNextCard->reject();
 }
@@ -102,18 +108,14 @@ void MainWindow::paintGridEquity() {
     showGridEquity(*view);
   // The histogram counts the same figures: it shows while they hold for the range and the cards.
   const Preferences& prefs = session_.Prefs();
-  if (session_.ReadingCurrent(boxTexts()) &&
-      (prefs.mnuShowCategoryEquity || prefs.mnuColourGridByEquity))
+  if (figuresShownHold_ && (prefs.mnuShowCategoryEquity || prefs.mnuColourGridByEquity))
     picEquityHistogram->setHistogram(
         BuildEquityHistogram(session_.ReadingList(), session_.ReadingResults()));
   else
     picEquityHistogram->clearHistogram();
   // Every repaint of the panel may show other pictures for other blocks.
   showRowMarks();
-  // The next-card table left open goes once the range or the cards are no longer its own, so
-  // no card of the old board can be clicked onto the new one.
-  if (frmNextCard && frmNextCard->isVisible() && !session_.NextCardCurrent(boxTexts()))
-    frmNextCard->reject();
+  closeStaleNextCard();
 }
 
 void MainWindow::showGridEquity(const GridEquityView& view) {
@@ -170,15 +172,7 @@ void MainWindow::mnuNextCard_Click() {
 }
 
 void MainWindow::showRowMarks() {
-  const QTreeWidgetItem* item = TV->currentItem();
-  const std::vector<Holding> holdings =
-      item ? session_.NodeHoldingsOf(ResultsView::keyOf(item)) : std::vector<Holding>{};
-  // The panel shows the pictures of the selected blocks of either range.
-  const RangeEditor& editor = session_.Editor();
-  BlockSelection selected{};
-  for (int i = 0; i < BlockCount; ++i)
-    selected[i] = editor.OnSelected()[i] || editor.SeenSelected()[i];
-  const RowMarks marks = RowMarksOf(holdings, selected, editor.PictureVisible());
+  const RowMarks marks = session_.RowMarksOf(ResultsView::keyOf(TV->currentItem()));
   for (int i = 0; i < BlockCount; ++i) PFHand[i]->setLineWidth(marks.Blocks[i] ? HighlightLine : 1);
   for (int k = 0; k < SuitPictureCount; ++k)
     picSuit[k]->setLineWidth(marks.Pictures[k] ? HighlightLine : 1);
