@@ -1,7 +1,9 @@
 #include "storage/profile_merge.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "cards/utf8.h"
 #include "storage/profile_file.h"
 
 namespace dv {
@@ -24,11 +26,9 @@ std::string Joined(const std::vector<std::string>& names) {
 
 // The name cut to at most characters characters (UTF-8), without blanks at its end.
 std::string CutName(std::string_view name, std::size_t characters) {
-  std::size_t count = 0, end = 0;
-  for (; end < name.size(); ++end) {
-    if ((static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) continue;  // inside a character
-    if (count++ == characters) break;
-  }
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < name.size() && count < characters; ++count)
+    end += std::max<std::size_t>(1, Utf8SequenceLength(name, end));
   name = name.substr(0, end);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return std::string(name);
