@@ -4,12 +4,14 @@
 # Enter, a grid block is clicked, the window is closed by the window manager (Alt+F4, a close
 # request like a user's), and the profile file is read back with the command-line companion.
 #
-# Usage: xvfb_e2e.sh WINDOW_PROGRAM CLI_PROGRAM
+# Usage: xvfb_e2e.sh WINDOW_PROGRAM CLI_PROGRAM [SCREENSHOT_PROGRAM SCREENSHOT_FOLDER]
 # Exit status 77 (a skipped test for ctest) when no X server can be started here.
 set -uo pipefail
 
 app=$1
 cli=$2
+shot_program=${3:-}
+shot_folder=${4:-}
 
 source "$(dirname "$0")/xvfb_session.sh"
 start_x_session
@@ -30,6 +32,7 @@ xdotool key Return
 sleep 0.2
 click 348 92 # the block AKs (row 0, column 1)
 sleep 0.2
+screenshot xvfb_new_profile
 
 close_window
 

@@ -4,12 +4,14 @@
 # of the grid are painted by dragging, Ctrl+Z takes the second back, the window is closed by
 # the window manager, and the profile is read back with the command-line companion.
 #
-# Usage: xvfb_edit_e2e.sh WINDOW_PROGRAM CLI_PROGRAM
+# Usage: xvfb_edit_e2e.sh WINDOW_PROGRAM CLI_PROGRAM [SCREENSHOT_PROGRAM SCREENSHOT_FOLDER]
 # Exit status 77 (a skipped test for ctest) when no X server can be started here.
 set -uo pipefail
 
 app=$1
 cli=$2
+shot_program=${3:-}
+shot_folder=${4:-}
 
 source "$(dirname "$0")/xvfb_session.sh"
 start_x_session
@@ -48,6 +50,7 @@ drag_row 3 3 7 # JJ to J7s
 drag_row 4 4 6 # TT to T8s
 xdotool key --clearmodifiers ctrl+z # the second drag goes again
 sleep 0.2
+screenshot xvfb_range_edit
 
 close_window
 

@@ -5,12 +5,14 @@
 # click on a card puts it on the board. The window is closed by the window manager, and the
 # saved profile and preferences are read back (the profile with the command-line companion).
 #
-# Usage: xvfb_reading_e2e.sh WINDOW_PROGRAM CLI_PROGRAM
+# Usage: xvfb_reading_e2e.sh WINDOW_PROGRAM CLI_PROGRAM [SCREENSHOT_PROGRAM SCREENSHOT_FOLDER]
 # Exit status 77 (a skipped test for ctest) when no X server can be started here.
 set -uo pipefail
 
 app=$1
 cli=$2
+shot_program=${3:-}
+shot_folder=${4:-}
 
 source "$(dirname "$0")/xvfb_session.sh"
 start_x_session
@@ -32,6 +34,7 @@ sleep 0.3
 click 60 82
 xdotool key --clearmodifiers Home Down Down Down Down space
 sleep 0.2
+screenshot xvfb_tree_ticked
 # The tree's menu: Add to Range, Copy Results to Clipboard, then Keep Ticked in Range.
 click 60 82 3
 sleep 0.3
@@ -43,6 +46,7 @@ xdotool key --clearmodifiers F7
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Next Card$' | head -n 1)
 [ -n "$dialog" ] || fail "the Next Card table did not open"
 sleep 0.3
+screenshot xvfb_next_card
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 # Cells are 46 x 34 with 2 between them, the layout margin 11; 3h: the third row of four
 # (counted from the bottom: the spades row, then hearts), column 11.

@@ -62,6 +62,15 @@ start_x_session() {
   skip "openbox did not start ($(tail -n 1 "$work/openbox.log"))"
 }
 
+# Saves what the display shows as screenshots/NAME.png when the script was given the screenshot
+# program and the folder (arguments 3 and 4), so a person can look at the real window.
+screenshot() {
+  [ -n "${shot_program:-}" ] || return 0
+  mkdir -p "$shot_folder" &&
+    QT_QPA_PLATFORM=xcb "$shot_program" "$shot_folder/$1.png" >/dev/null 2>&1 ||
+    fail "the screenshot $1 could not be saved"
+}
+
 # Starts the window program on the data folder $work/data at 100 % and waits until its main
 # window is shown and active; `window` is its X window and `app_pid` its process afterwards.
 start_window() {
